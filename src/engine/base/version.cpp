@@ -1,0 +1,9 @@
+#include "engine/base/version.h"
+
+namespace pipfort {
+
+const char* Version() {
+    return PIPFORT_VERSION;
+}
+
+}  // namespace pipfort
