@@ -1,0 +1,26 @@
+// Writes a value in the Haxe serialization format, the text that the auth, game and room sockets carry.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/value.h"
+
+namespace pipfort {
+
+class HaxeSerializer {
+public:
+    // Throws DataError for a ValueObject, which has no encoding.
+    static std::string Run(const Value& value);
+
+private:
+    void Serialize(const Value& value);
+    void SerializeString(const std::string& text);
+    void SerializeFloat(double number, const Value& value);
+
+    std::string _output;
+    std::unordered_map<std::string, size_t> _stringIndices;
+};
+
+}  // namespace pipfort
