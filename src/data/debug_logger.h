@@ -7,6 +7,8 @@
 
 namespace pipfort {
 
+class Clock;
+
 class DebugLogger {
 public:
     static constexpr int DEFAULT_SIZE = 12;
@@ -17,7 +19,9 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
+    // Log lines are stamped by the machine's clock, so that they match the logs of other programs.
     static std::string ApplyStyle(std::string_view message);
+    static std::string ApplyStyle(std::string_view message, const Clock& clock);
 };
 
 }  // namespace pipfort

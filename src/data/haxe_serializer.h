@@ -17,7 +17,10 @@ public:
 private:
     void Serialize(const Value& value);
     void SerializeString(const std::string& text);
-    void SerializeFloat(double number, const Value& value);
+    void SerializeRecord(const ExpandoObject& record);
+    void SerializeList(const std::vector<Value>& list);
+    void SerializeCounted(char token, std::string_view content);
+    void SerializeFloat(const Value& value);
 
     std::string _output;
     std::unordered_map<std::string, size_t> _stringIndices;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/value.h"
+#include "engine/base/clock.h"
 
 namespace pipfort {
 
@@ -18,12 +19,7 @@ using HaxeIntMap = HaxeMap<int>;
 
 // A local date and time, as the sender's calendar showed it.
 struct HaxeDate : ValueObject {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
+    CalendarTime time{};
 };
 
 }  // namespace pipfort

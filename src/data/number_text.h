@@ -1,0 +1,31 @@
+// Numbers as the codecs and the typed reads of a record spell them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/value.h"
+
+namespace pipfort {
+
+constexpr bool IsDecimalDigit(int character) {
+    return character >= '0' && character <= '9';
+}
+
+std::optional<int> HexDigitValue(int character);
+
+// An int where the number fits one.
+Value NarrowestInteger(int64_t number);
+
+// Digits with an optional sign, "," group separators, fraction and exponent, as a float or a double.
+// Too small a number gives zero, and too large a one infinity.
+template <typename T>
+std::optional<T> ReadDecimal(std::string_view text);
+
+// Seven significant digits for a float and fifteen for a double: "0.1", "1E+20", "NaN", "-Infinity".
+std::string GeneralForm(float number);
+std::string GeneralForm(double number);
+
+}  // namespace pipfort
