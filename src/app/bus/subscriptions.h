@@ -1,0 +1,31 @@
+// Bus subscriptions that end together, so that each is written once.
+//
+//     _subscriptions.Add(EventMessage::GameOver, this, &MobService::OnGameOver);   // in the constructor
+//     _subscriptions.Clear();                                                      // in Dispose
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/bus/event_controller.h"
+
+namespace pipfort {
+
+class Subscriptions {
+public:
+    template <class Owner, class Handler>
+    void Add(EventMessage message, Owner* owner, Handler handler) {
+        EventController::AddListener(message, owner, handler);
+        _removals.emplace_back([=] { EventController::RemoveListener(message, owner, handler); });
+    }
+
+    void Clear() {
+        for (const auto& remove : std::exchange(_removals, {})) remove();
+    }
+
+private:
+    std::vector<std::function<void()>> _removals;
+};
+
+}  // namespace pipfort
