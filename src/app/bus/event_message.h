@@ -31,7 +31,7 @@ enum class EventMessage {
     SetAttributes = 23,
     OnGetUserInfo = 24,
     OnRelayLeftRoom = 25,
-    OnChestReceived = 26,  // std::shared_ptr<ChestReward> chestReward
+    OnChestReceived = 26,  // ChestReward chestReward
     Restore = 27,
     OnBeginDrag = 28,    // PointerEvent eventData
     OnDiceUpgrade = 29,  // int diceID, int criticalDamage

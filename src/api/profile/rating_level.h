@@ -1,0 +1,14 @@
+// The rule that turns a rating into a rating level.
+#pragma once
+
+#include <optional>
+
+#include "api/tables/economy_rows.h"
+#include "net/tables/parlo_table.h"
+
+namespace pipfort {
+
+// 0 below the first level's threshold. Nothing while the table has no rows.
+std::optional<int> RatingLevelOf(int rating, const ParloTable<ParloTableRatingLevelsItem>& levels);
+
+}  // namespace pipfort

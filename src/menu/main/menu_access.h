@@ -1,0 +1,19 @@
+// The few widgets of the main menu that services reach from outside it. A reply can arrive in any scene, so
+// each of these does nothing while the menu is not loaded.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/sprite.h"
+
+namespace pipfort {
+
+void ShowPlayerNameInMenu(const std::string& name);
+// Also hides the avatar's preloader.
+void ShowPlayerAvatarInMenu(const Sprite& avatar);
+
+// Turn to the shop's page and scroll it to where that currency is sold.
+void OpenShopAtHardMoney();
+void OpenShopAtSoftMoney();
+
+}  // namespace pipfort
