@@ -45,8 +45,9 @@ public:
     virtual void SetAlpha(float alpha) = 0;
     virtual void SetGrey(bool grey) = 0;
 
-    // Set and Call throw when the template has no such property or function.
+    // Get, Set and Call throw when the template has no such property or function.
     virtual bool Has(std::string_view property) const = 0;
+    virtual ViewValue Get(std::string_view property) const = 0;
     virtual void Set(std::string_view property, const ViewValue& value) = 0;
     virtual void Call(std::string_view function, const std::vector<ViewValue>& arguments) = 0;
 };

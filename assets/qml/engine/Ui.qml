@@ -1,0 +1,24 @@
+// What the engine offers to every template.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property var bridge: engineBridge // qmllint disable unqualified
+
+    // "en" or "ru".
+    readonly property string language: bridge.language
+    // Screen pixels to a canvas unit.
+    readonly property real pixelRatio: bridge.pixelRatio
+    readonly property real canvasWidth: 1080
+    readonly property real canvasHeight: bridge.canvasHeight
+
+    // A binding that calls this follows the language.
+    function tr(key: string): string {
+        return language ? bridge.translate(key) : "";
+    }
+
+    // The source of a sprite for a plain Image or BorderImage of the given size in canvas units.
+    function art(sprite: string, width: real, height: real): string {
+        return bridge.art(sprite, width * pixelRatio, height * pixelRatio, "white", false);
+    }
+}

@@ -1,0 +1,28 @@
+// A label (TextWidget.qml).
+#pragma once
+
+#include <string>
+
+#include "engine/ui/widget.h"
+
+namespace pipfort {
+
+class Text : public Widget {
+public:
+    using Widget::Widget;
+
+    // Shown letter for letter, so it is safe for whatever another player wrote.
+    void SetText(const std::string& text);
+    // For the game's own strings only: <sprite name=X> is the art "inline/X"; also <color=#rrggbb>, <b>, <i>
+    // and <size=N> or <size=N%>.
+    void SetRichText(const std::string& markup);
+    // The translation of a key, as rich text, which follows the language.
+    void SetTerm(const std::string& key);
+    // What was set, markup included.
+    std::string GetText() const;
+
+    Color GetColor() const { return Read<Color>("color"); }
+    void SetColor(Color color) { Owner().Set("color", color); }
+};
+
+}  // namespace pipfort
