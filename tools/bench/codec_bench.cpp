@@ -2,6 +2,7 @@
 // fits its timings best.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "data/expando_object.h"
 #include "data/haxe_serializer.h"
@@ -11,6 +12,8 @@
 
 namespace pipfort {
 namespace {
+
+constexpr int kMegabyte = 1024 * 1024;
 
 using Shape = Record (*)(int64_t size);
 
@@ -55,7 +58,20 @@ void DecodeMessagePack(benchmark::State& state, Shape shape) {
     Measure(state, map.EncodeToBytes(), PackValue::ParseFromBytes);
 }
 
+// Left alone, the allocator hands the largest results back to the system after every run, and only they then
+// pay for fresh pages: a step in the curve that says nothing about the decoders.
+void KeepFreedMemory(const benchmark::State&) {
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
+}
+
+void ReleaseFreedMemory(const benchmark::State&) {
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    malloc_trim(0);
+}
+
 void Sizes(benchmark::internal::Benchmark* family) {
+    family->Setup(KeepFreedMemory)->Teardown(ReleaseFreedMemory);
     family->RangeMultiplier(10)->Range(100, 100'000)->Unit(benchmark::kMicrosecond)->Complexity();
 }
 
