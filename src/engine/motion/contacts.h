@@ -81,8 +81,7 @@ private:
     static void Prune();
     static void Update();
     static void Reconcile(Trigger& trigger, const std::vector<Ref<Collider>>& overlapping);
-    static void Join(Collider& a, Collider& b);
-    static void Part(Collider& a, Collider& b);
+    static void Separate(Collider& a, Collider& b);
 };
 
 }  // namespace pipfort

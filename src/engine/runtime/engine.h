@@ -30,6 +30,9 @@ public:
     // Takes the frame's time from the clock. Does nothing while paused: a phone suspends a background app.
     void RunFrame();
 
+    // From the making of an engine until its shutdown begins.
+    static bool IsRunning();
+
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 };

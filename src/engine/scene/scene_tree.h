@@ -9,6 +9,17 @@
 
 namespace pipfort {
 
+void LogHookFailure(const Component& component, const char* hook, const std::exception& failure);
+
+template <class Body>
+void RunHook(const Component& component, const char* hook, Body body) {
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        LogHookFailure(component, hook, failure);
+    }
+}
+
 class SceneTree {
 public:
     static SceneTree& Get();
