@@ -78,7 +78,7 @@ enum class EventMessage {
     RemoveSkillProps = 70,  // bool isPlayer
     SendHeal = 71,          // SkillModel skill
     SendHypnosis = 72,      // SkillModel skillModel
-    SendDegrade = 73,       // the realtime event's payload as received
+    SendDegrade = 73,       // std::vector<int> slotIndexes
     BossSkillUse = 74,      // SkillModel skillModel
     SendMutation = 75,
     OnBossKilled = 76,  // bool isPlayer
