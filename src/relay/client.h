@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/base/ref.h"
 #include "relay/listener.h"
 #include "relay/object_pool.h"
+
+namespace pipfort {
+struct SceneLoad;
+}
 
 namespace pipfort::platform {
 class WebSockets;
@@ -44,13 +48,11 @@ struct ConnectSettings {
 // The relay's address, given the websocket address of the game server that it lives beside.
 std::string RelayUrl(std::string_view gameServerUrl);
 
-class Client {
+class Client final : public Tracked {
 public:
+    // From here on it is serviced in the network phase of every frame.
     explicit Client(platform::WebSockets& sockets);
-    ~Client();
-
-    // The per-frame call: keeps the connection alive and delivers what has arrived.
-    void Update();
+    ~Client() override;
 
     // Adding twice, or removing a stranger, does nothing.
     void AddListener(Listener& listener);
@@ -83,7 +85,7 @@ public:
     // "region;round trip in ms", as of the latest connection.
     const std::string& BestRegionSummary() const { return _bestRegionSummary; }
 
-    // Entering and leaving rooms.
+    // Entering and leaving rooms. A room may be asked for while the connection is still being made.
     bool CreateRoom(const std::string& name, const RoomOptions& options);
     bool JoinRoom(const std::string& name);
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options);
@@ -129,8 +131,8 @@ public:
 private:
     friend class NetworkView;
     class Receiver;
-    struct SceneLoad;
 
+    void Update();
     void Dispatch();
     void SetState(ClientState state);
     void AnnounceStateChanges();
@@ -138,6 +140,7 @@ private:
     void ForgetRoom();
     bool Enter(wire::EnterMode mode, const std::string& name, const RoomOptions& options);
     void BeginSceneLoad(const std::string& scene);
+    void OnSceneSettled();
 
     Object* Spawn(const std::string& templateName, Array data, bool isRoomObject);
     Object* Attach(NetworkView& view, Instantiation origin);
@@ -148,13 +151,15 @@ private:
 
     std::unique_ptr<Link> _link;
     std::unique_ptr<ObjectPool> _pool;
-    std::unique_ptr<SceneLoad> _sceneLoad;
+    std::shared_ptr<const SceneLoad> _sceneLoad;
     std::vector<Listener*> _listeners;
 
     ClientState _state = ClientState::Disconnected;
     std::deque<std::pair<ClientState, ClientState>> _stateChanges;
     bool _isOffline = false;
+    bool _hasJoinedLobby = false;
     bool _isPaused = false;
+    bool _isLoadingScene = false;
     std::string _fixedRegion;
     std::string _cloudRegion;
     std::string _bestRegionSummary;

@@ -1,4 +1,4 @@
-// What the realtime client tells the game. Every notice comes from the client's per-frame call.
+// What the realtime client tells the game. Every notice comes from the client's own step in the frame.
 #pragma once
 
 #include <cstdint>

@@ -36,7 +36,6 @@ struct Instantiation {
     // A room object belongs to whoever is master; any other to its creator.
     bool isRoomObject = false;
     ServerTime sentTime = 0;
-    std::string templateName;
     Array data;
 };
 
@@ -46,6 +45,7 @@ struct Instantiation {
 //     view.Call("Fire", Recipients::All, {}, pipNumber);
 class NetworkView : public Component {
 public:
+    using Component::Component;
     using Part = std::uint8_t;
     // Returns false when the arguments are not the ones it takes.
     using Handler = std::function<bool(const Array& arguments, const MessageInfo& info)>;

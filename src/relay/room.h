@@ -18,6 +18,10 @@ inline constexpr Seat kNoSeat = 0;
 // The relay's clock in milliseconds. It wraps, so compare two readings only through MillisecondsBetween.
 using ServerTime = std::int32_t;
 
+constexpr ServerTime ToServerTime(double seconds) {
+    return static_cast<ServerTime>(static_cast<std::int64_t>(seconds * 1000));
+}
+
 constexpr std::int32_t MillisecondsBetween(ServerTime from, ServerTime to) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
 }

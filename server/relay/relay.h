@@ -1,0 +1,50 @@
+// The relay of the realtime rooms. It knows nothing of the game: it seats logged-in users in named rooms and
+// passes their messages on.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "relay/messages.h"
+
+namespace pipfort::server {
+
+struct Context;
+class RelayPeer;
+class RelayRoom;
+
+inline constexpr const char* kRelayRegion = "local";
+
+class Relay {
+public:
+    explicit Relay(Context& context);
+    ~Relay();
+
+    // Keeps a room name for these users. Anybody who is in a room of that name already is put out.
+    void Reserve(const std::string& name, std::vector<std::string> userIds);
+    // Ends the reservation. The members may stay, but nobody enters the room any more.
+    void Release(const std::string& name);
+
+    const relay::Room* FindRoom(const std::string& name) const;
+
+    // Seats the peer, or tells it why not.
+    void Enter(RelayPeer& peer, const relay::wire::EnterRoom& request);
+
+private:
+    // Each gives the code of its refusal, if any.
+    std::optional<std::int16_t> TryEnter(RelayPeer& peer, const relay::wire::EnterRoom& request);
+    std::optional<std::int16_t> Create(RelayPeer& peer, const relay::wire::EnterRoom& request);
+    std::optional<std::int16_t> JoinRandom(RelayPeer& peer, const relay::RoomOptions& expected);
+
+    RelayRoom* Find(const std::string& name) const;
+    bool Admits(const std::string& name, const RelayPeer& peer) const;
+
+    Context& _context;
+    std::map<std::string, std::unique_ptr<RelayRoom>> _rooms;
+    std::map<std::string, std::vector<std::string>> _reservations;
+};
+
+}  // namespace pipfort::server
