@@ -21,4 +21,9 @@ QtObject {
     function art(sprite: string, width: real, height: real): string {
         return bridge.art(sprite, width * pixelRatio, height * pixelRatio, "white", false);
     }
+
+    // A JSON file of the assets, such as "art/dice/colors.json".
+    function json(path: string): var {
+        return JSON.parse(bridge.readAsset(path));
+    }
 }

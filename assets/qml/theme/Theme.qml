@@ -5,14 +5,16 @@ import QtQuick
 QtObject {
     // Surfaces, from the deepest to the most raised.
     readonly property color ink: "#1b1440"
-    readonly property color night: "#1f1a52"
-    readonly property color well: "#231e5c"
-    readonly property color dusk: "#372e8a"
-    readonly property color panel: "#3f3796"
-    readonly property color card: "#554cb8"
+    readonly property color night: "#272066"
+    readonly property color well: "#1e1850"
+    readonly property color dusk: "#3b3194"
+    readonly property color panel: "#453ca3"
+    readonly property color card: "#5d53c4"
     readonly property color rim: "#7d74e0"
     readonly property color paper: "#fff6e0"
     readonly property color backdrop: "#c80e0a26"
+    readonly property color gloss: "#26ffffff"
+    readonly property real disabledOpacity: 0.5
 
     readonly property color text: "#ffffff"
     readonly property color textSoft: "#c9c4f7"
@@ -66,6 +68,11 @@ QtObject {
     readonly property int quick: 90
     readonly property int normal: 200
     readonly property int slow: 400
+
+    // Whether dark text reads better on it than white.
+    function isBright(base: color): bool {
+        return 0.3 * base.r + 0.59 * base.g + 0.11 * base.b > 0.62;
+    }
 
     function lit(base: color, amount: real): color {
         return Qt.tint(base, Qt.rgba(1, 1, 0.94, amount));

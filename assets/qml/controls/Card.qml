@@ -1,0 +1,6 @@
+// A tile or a list row. Any `tone` of the theme suits it.
+import QtQuick
+
+Bevel {
+    depth: 9
+}
