@@ -26,6 +26,8 @@ std::vector<Ref<Object>> Snapshot(const Objects& objects) {
 
 }  // namespace
 
+Object::Object(std::string name) : _name(std::move(name)) {}
+
 Object::~Object() {
     // Components may still look at the tree, and views go before the view they lie in.
     while (!_components.empty()) _components.pop_back();
@@ -44,7 +46,8 @@ Object& Object::Make(std::string name, Object* parent, bool active) {
 
 Object& Object::Build(const Template& recipe, Object* parent, bool withView, bool active) {
     // Inactive while it is put together, so that no hook sees it half made.
-    Object& object = Make(recipe.name.empty() ? recipe.view.substr(recipe.view.rfind('/') + 1) : recipe.name, parent, false);
+    Object& object = Make(recipe.name.empty() ? recipe.view.substr(recipe.view.rfind('/') + 1) : recipe.name,
+                          parent, false);
     try {
         if (withView) {
             ViewFactory* views = SceneTree::Get().views;
@@ -199,7 +202,8 @@ void Object::SetSiblingIndex(int index) {
     const auto drawn = [](const auto& sibling) { return sibling->_view != nullptr; };
     if (const auto next = std::find_if(to + 1, siblings.end(), drawn); next != siblings.end()) {
         _view->StackBefore(*(*next)->_view);
-    } else if (const auto last = std::find_if(std::reverse_iterator(to), siblings.rend(), drawn); last != siblings.rend()) {
+    } else if (const auto last = std::find_if(std::reverse_iterator(to), siblings.rend(), drawn);
+               last != siblings.rend()) {
         _view->StackAfter(*(*last)->_view);
     }
 }
@@ -212,7 +216,8 @@ Object* Object::TryFind(std::string_view path) const {
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const auto& child : queue[next]->_children) {
             if (child->_name == name) {
-                Object* found = slash == std::string_view::npos ? child.get() : child->TryFind(path.substr(slash + 1));
+                Object* found =
+                    slash == std::string_view::npos ? child.get() : child->TryFind(path.substr(slash + 1));
                 if (found) return found;
             }
             queue.push_back(child.get());

@@ -171,7 +171,7 @@ public:
 private:
     friend class SceneTree;
 
-    explicit Object(std::string name) : _name(std::move(name)) {}
+    explicit Object(std::string name);
 
     static Object& Make(std::string name, Object* parent, bool active);
     static Object& Build(const Template& recipe, Object* parent, bool withView, bool active);
