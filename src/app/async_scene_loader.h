@@ -13,7 +13,7 @@
 
 namespace pipfort {
 
-class Slider;
+class ProgressBar;
 class Text;
 
 class AsyncSceneLoader : public Component {
@@ -28,7 +28,7 @@ public:
     // The usual callback.
     static void HidePanel();
 
-    Ref<Slider> slider;
+    Ref<ProgressBar> slider;
     Ref<Text> progressText;
     Ref<Object> panel;
 

@@ -10,7 +10,10 @@ namespace pipfort {
 
 class Dice;
 class PopupMatchSearching;
-class UIPopup;
+class Popup;
+
+// Inside a controller, Popup names the property.
+using UIPopup = Popup;
 
 class IPopup : public IDisposable {
 public:

@@ -100,7 +100,6 @@ public:
 private:
     ServiceInstance Construct(DependencyObject& registration);
     ServiceInstance ResolveAndInject(std::type_index type, void (ResolveAttribute::*inject)(DIContainer&));
-    void Forget(DependencyObject& registration);
     void FreeReleased();
 
     std::shared_ptr<ServiceDictionary> _serviceDictionary;

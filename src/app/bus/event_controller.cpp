@@ -1,0 +1,181 @@
+#include "app/bus/event_controller.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/type_name.h"
+#include "engine/scene/component.h"
+
+namespace pipfort {
+namespace {
+
+using Listener = EventController::Listener;
+using Listeners = std::vector<std::shared_ptr<const Listener>>;
+using ListenerKey = std::pair<Lifetime, Listener::Identity>;
+
+// What is remembered of a subscription, for taking it away when its owner has forgotten to.
+struct WeakDelegate {
+    std::shared_ptr<const Listener> listener;
+    EventMessage eventMessage;
+    const std::type_info* ownerType;
+    bool ownerIsComponent;
+    std::string objectName;
+};
+
+constexpr std::size_t kMessageCount = static_cast<std::size_t>(EventMessage::OnLanguageChanged) + 1;
+constexpr std::size_t kMostArgumentsGuarded = 2;
+
+// A raise holds on to the list it began with, and a change to a list that is being raised is made on a copy.
+std::array<std::shared_ptr<Listeners>, kMessageCount> events;
+std::map<ListenerKey, WeakDelegate> weakRefCache;
+std::uintptr_t oneShotCount = 0;
+
+std::shared_ptr<Listeners>& ListOf(EventMessage message) {
+    return events.at(static_cast<std::size_t>(message));
+}
+
+Listeners& Editable(std::shared_ptr<Listeners>& list) {
+    if (!list) {
+        list = std::make_shared<Listeners>();
+    } else if (list.use_count() > 1) {
+        list = std::make_shared<Listeners>(*list);
+    }
+    return *list;
+}
+
+template <class Predicate>
+void EraseIf(std::shared_ptr<Listeners>& list, Predicate predicate) {
+    if (!list) return;
+    std::erase_if(Editable(list), predicate);
+    if (list->empty()) list.reset();
+}
+
+ListenerKey KeyOf(const Listener& listener) {
+    return {listener.owner, listener.identity};
+}
+
+auto SameAs(const Listener& listener) {
+    return [key = KeyOf(listener)](const auto& other) { return KeyOf(*other) == key; };
+}
+
+std::string HandlerText(const Listener& listener) {
+    return TypeName(*listener.handlerType);
+}
+
+std::string OwnerText(const WeakDelegate& record) {
+    const std::string type = TypeName(*record.ownerType);
+    return record.ownerIsComponent ? fmt::format("{} ({})", record.objectName, type) : type;
+}
+
+void LogRaiseMismatch(std::span<const std::type_info* const> types, const Listener& listener) {
+    if (types.empty()) return Log::Error("Invoke! Signatures do not match: {}", HandlerText(listener));
+    std::string incoming;
+    for (const std::type_info* type : types) incoming += TypeName(*type) + ' ';
+    Log::Error("Invoke! Signatures do not match: incoming - {}<> {} - {}", incoming,
+               types.size() == 5 ? "old" : "source", HandlerText(listener));
+}
+
+template <class Predicate>
+std::vector<WeakDelegate> RecordsWhere(Predicate predicate) {
+    std::vector<WeakDelegate> found;
+    for (const auto& [key, record] : weakRefCache) {
+        if (predicate(record)) found.push_back(record);
+    }
+    return found;
+}
+
+}  // namespace
+
+void EventController::AddOneShotListener(EventMessage message, const Tracked* owner,
+                                         std::function<void()> handler) {
+    // No member function pointer has a null first word.
+    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(Signature<>), &typeid(void())};
+    // A nested raise can reach the listener before the outer one does, hence the flag.
+    listener.call = [message, self = listener, handler = std::move(handler),
+                     heard = false](const void*) mutable {
+        if (std::exchange(heard, true)) return;
+        Remove(message, self);
+        handler();
+    };
+    Add(message, std::move(listener), *owner);
+}
+
+void EventController::Add(EventMessage message, Listener listener, const Tracked& owner) {
+    const auto added = std::make_shared<const Listener>(std::move(listener));
+    const auto* component = dynamic_cast<const Component*>(&owner);
+    WeakDelegate record{added, message, &typeid(owner), component != nullptr,
+                        component ? component->Owner().Name() : ""};
+
+    auto& list = ListOf(message);
+    if (list && std::ranges::any_of(*list, SameAs(*added))) {
+        return Log::Error("{} - {} Already exist", OwnerText(record), HandlerText(*added));
+    }
+    weakRefCache.insert_or_assign(KeyOf(*added), std::move(record));
+    if (list && *list->back()->signature != *added->signature) {
+        return Log::Error("Subscribe! Signatures do not match: new - {} <> old - {}", HandlerText(*added),
+                          HandlerText(*list->back()));
+    }
+    Editable(list).push_back(added);
+}
+
+void EventController::Remove(EventMessage message, const Listener& listener) {
+    auto& list = ListOf(message);
+    if (!list) return;
+    if (*list->back()->signature == *listener.signature) {
+        EraseIf(list, SameAs(listener));
+    } else {
+        Log::Error("Remove! Signatures do not match: new - {} <> old - {}", HandlerText(listener),
+                   HandlerText(*list->back()));
+    }
+    weakRefCache.erase(KeyOf(listener));
+}
+
+void EventController::Raise(EventMessage message, const std::type_info& signature,
+                            std::span<const std::type_info* const> types, const void* packed) {
+    const std::shared_ptr<const Listeners> list = ListOf(message);
+    if (!list) return;
+    if (*list->back()->signature != signature) return LogRaiseMismatch(types, *list->back());
+
+    for (const auto& listener : *list) {
+        if (!listener->owner.IsAlive()) continue;
+        try {
+            listener->call(packed);
+        } catch (const std::exception& failure) {
+            if (types.size() > kMostArgumentsGuarded) throw;
+            return Log::Exception(failure, fmt::format("listener {} of event {}", HandlerText(*listener),
+                                                       static_cast<int>(message)));
+        }
+    }
+}
+
+void EventController::RemoveAll() {
+    events = {};
+    weakRefCache.clear();
+}
+
+void EventController::CheckSubscriber(const Tracked& owner) {
+    const auto isOwners = [life = owner.Life()](const WeakDelegate& record) {
+        return record.listener->owner == life;
+    };
+    for (const WeakDelegate& record : RecordsWhere(isOwners)) {
+        Log::Error("Unsubscribed method {}", HandlerText(*record.listener));
+        Remove(record.eventMessage, *record.listener);
+    }
+}
+
+void EventController::CheckComponentSubscribers() {
+    const auto isLeftOver = [](const WeakDelegate& record) {
+        return record.ownerIsComponent && !record.listener->owner.IsAlive();
+    };
+    for (const WeakDelegate& record : RecordsWhere(isLeftOver)) {
+        Log::Error("Unsubscribed Method - {}, Object - {}", HandlerText(*record.listener), OwnerText(record));
+    }
+    // By owner and not by record, since a handler that hears two values has a record for only one of them.
+    for (auto& list : events) EraseIf(list, [](const auto& listener) { return !listener->owner.IsAlive(); });
+    std::erase_if(weakRefCache, [](const auto& entry) { return !entry.first.first.IsAlive(); });
+}
+
+}  // namespace pipfort

@@ -1,0 +1,36 @@
+#include "app/game_application.h"
+
+#include "app/application_pause.h"
+#include "app/async_scene_loader.h"
+#include "app/composition_root.h"
+#include "app/debug_mode.h"
+#include "app/merivon_timer.h"
+#include "app/scenes.h"
+#include "engine/scene/scene_manager.h"
+
+namespace pipfort {
+namespace {
+
+void BuildStartScene(Object& scene) {
+    const std::vector<DebugDice> debugDeck{
+        {DiceType::fire}, {DiceType::air}, {DiceType::electric}, {DiceType::poison}, {DiceType::ice}};
+    Object::Create("DebugMode", &scene).Add<DebugMode>(debugDeck);
+    Object::Create("CompositionRoot", &scene).Add<CompositionRoot>();
+    Object::Instantiate<AsyncSceneLoader>("scenes/LoadingScreen", &scene);
+    Object::Create("MerivonTimer", &scene).Add<MerivonTimer>();
+    scene.Add<ApplicationPause>();
+}
+
+}  // namespace
+
+void StartApplication() {
+    SceneManager::SetScenes({
+        {kStartSceneName, "scenes/StartScene", BuildStartScene},
+        {kMainSceneName, "scenes/MainScene", {}},
+
+        {kGameSceneName, "scenes/GameScene", {}},
+    });
+    SceneManager::Load(kStartSceneIndex);
+}
+
+}  // namespace pipfort
