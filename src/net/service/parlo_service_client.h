@@ -1,0 +1,55 @@
+// The websocket of the service channel, which carries one MessagePack map per frame. It logs in as soon as it
+// opens and pings when idle. Its events are raised as the socket's notices arrive.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/value.h"
+#include "engine/base/event.h"
+#include "net/timers.h"
+#include "net/web_socket_wrapper.h"
+
+namespace pipfort {
+
+class PackMap;
+
+class ParloServiceClient : public Tracked {
+public:
+    static constexpr std::string_view MESSAGE_TYPE_USER_LOGIN = "user.login";
+
+    // A handler may destroy the client.
+    Event<const Record&> MessageReceived;
+    Event<> ConnectionOpened;
+    Event<> ConnectionClosed;
+    Event<> LoginSucceeded;
+    Event<const std::string& /*errorCode*/> LoginFailed;
+
+    // Does nothing while a socket is open or still opening.
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return _webSocket && _webSocket->Connected(); }
+    bool LoggedIn() const { return _loggedIn && Connected(); }
+
+    // The request id, or 0 without an open socket.
+    int SendRequest(const std::string& messageType, const Record& data);
+    int SendRequest(PackMap map);
+    void RequestLogin();
+
+    // The owner calls this once per frame.
+    void UpdateHeartbeat();
+
+private:
+    void OnWebSocketConnected();
+    void OnWebSocketClosed();
+    void ProcessMessage(ByteSpan frame);
+    void ProcessLoginAnswer(const std::string& errorCode);
+
+    std::unique_ptr<WebSocketWrapper> _webSocket;
+    bool _loggedIn = false;
+    int _requestId = 0;
+    Heartbeat _heartbeat;
+};
+
+}  // namespace pipfort

@@ -1,0 +1,49 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/base/files.h"
+#include "platform/desktop/keyring_storage.h"
+#include "platform/desktop/network_thread.h"
+#include "platform/desktop/private_file_storage.h"
+#include "platform/desktop/profile_identity.h"
+#include "platform/desktop/qt_http.h"
+#include "platform/desktop/qt_web_sockets.h"
+#include "platform/desktop/sandbox_social_login.h"
+#include "platform/facility.h"
+
+namespace pipfort::platform {
+
+// One member per facility. They are made in this order, so each may use those above it.
+struct DesktopPlatform::Facilities {
+    explicit Facilities(const DesktopOptions& desktopOptions) : options(desktopOptions) {
+        if (!options.useKeyring) return;
+        keyring.emplace(network, std::filesystem::canonical(options.profileFolder).string(), *secretsFile);
+    }
+
+    std::string InProfile(const char* name) const { return options.profileFolder + "/" + name; }
+
+    const DesktopOptions options;
+
+    std::shared_ptr<NetworkThread> network = std::make_shared<NetworkThread>();
+    Installed<WebSockets, QtWebSockets> webSockets{network};
+    Installed<Http, QtHttp> http{network};
+
+    Installed<ProtectedStorage, PrivateFileStorage> secretsFile{InProfile("secrets.json")};
+    std::optional<Installed<ProtectedStorage, KeyringStorage>> keyring;
+    // The identities stay in the file: were they in a keyring that is locked today, this would be a new
+    // device.
+    Installed<DeviceIdentity, ProfileIdentity> identity{*secretsFile};
+    Installed<SocialLogin, SandboxSocialLogin> socialLogin{*secretsFile, options.socialIdentity,
+                                                           options.serverUrl + "/social/"};
+};
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
+    EnsureWritableFolder(options.profileFolder);
+    _facilities = std::make_unique<Facilities>(options);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+}  // namespace pipfort::platform
