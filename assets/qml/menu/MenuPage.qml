@@ -1,0 +1,10 @@
+// One page of the pager: the room between the header and the tab bar, over the scene's own sky.
+import QtQuick
+import "../engine"
+
+Item {
+    width: Ui.canvasWidth
+    height: parent ? parent.height : 0
+    // A page out of sight stays active, but is not drawn.
+    opacity: parent && Math.abs(x + parent.x) < width ? 1 : 0
+}

@@ -1,0 +1,5 @@
+// The chat channel.
+import QtQuick
+import ".."
+
+MenuPage {}

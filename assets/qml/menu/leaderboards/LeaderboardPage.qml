@@ -1,0 +1,5 @@
+// The PvP and co-op leaderboards.
+import QtQuick
+import ".."
+
+MenuPage {}

@@ -1,0 +1,5 @@
+// The shop: packs, chests, the exchange and the black market.
+import QtQuick
+import ".."
+
+MenuPage {}
