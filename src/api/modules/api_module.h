@@ -11,12 +11,12 @@
 
 #include "data/value.h"
 #include "engine/base/event.h"
+#include "net/answer.h"
 
 namespace pipfort {
 
 class ParloApiBase;
 
-inline constexpr std::string_view kErrorCodeOk = "ok";
 inline constexpr std::string_view kErrorCodeNotEnoughMoney = "notEnoughMoney";
 
 // The callback of every operation whose reply is its error code alone.

@@ -7,13 +7,13 @@
 #include "api/profile/i_character_service.h"
 #include "app/container/service_provider.h"
 #include "data/value.h"
+#include "popups/i_popup_service.h"
+#include "services/startup/i_server_service.h"
 
 namespace pipfort {
 
 class BindProvider;
 class INotificationsService;
-class IPopupService;
-class IServerService;
 class ParloApi;
 struct ChestReward;
 struct ServerNotifyItemModel;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "api/tables/economy_rows.h"
-#include "net/tables/parlo_table.h"
+#include "net/tables/table_rows.h"
 
 namespace pipfort {
 
 // 0 below the first level's threshold. Nothing while the table has no rows.
-std::optional<int> RatingLevelOf(int rating, const ParloTable<ParloTableRatingLevelsItem>& levels);
+std::optional<int> RatingLevelOf(int rating, const TableRows<ParloTableRatingLevelsItem>& levels);
 
 }  // namespace pipfort
