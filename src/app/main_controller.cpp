@@ -1,0 +1,51 @@
+#include "app/main_controller.h"
+
+#include "api/profile/i_character_service.h"
+
+namespace pipfort {
+
+std::shared_ptr<SocialUserProfile> MainController::FacebookProfile() {
+    return Service<ICharacterService>()->FacebookProfile();
+}
+
+void MainController::FacebookLogin() {
+    Service<ICharacterService>()->FacebookInit();
+}
+
+void MainController::LoadUrlAvatar(const std::string& url, std::function<void(const Sprite&)> callback) {
+    Service<ICharacterService>()->LoadUrlAvatar(url, std::move(callback));
+}
+
+void MainController::GetAllUserAttrs() {
+    Service<ICharacterService>()->GetAllUserAttrs();
+}
+
+void MainController::SetUserName(const std::string& name) {
+    Service<ICharacterService>()->SetUserName(name);
+}
+
+void MainController::DiceUpgrade(int diceID) {
+    Service<ICharacterService>()->DiceUpgrade(diceID);
+}
+
+void MainController::GetRatingReward(int index, bool isVIP) {
+    Service<ICharacterService>()->UserLevelReward(index, isVIP);
+}
+
+void MainController::ChestBuy(int index) {
+    Service<ICharacterService>()->ChestBuy(index);
+}
+
+void MainController::AdChestOpen() {
+    Service<ICharacterService>()->OpenAdChest();
+}
+
+void MainController::PvEChestOpen() {
+    Service<ICharacterService>()->PvEChestOpen();
+}
+
+void MainController::GetPvEAdKeys() {
+    Service<ICharacterService>()->GetPvEAdKeys();
+}
+
+}  // namespace pipfort
