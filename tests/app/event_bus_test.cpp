@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "app/bus/event_controller.h"
+#include "engine/scene/component.h"
+#include "tests/support/stepped_engine.h"
+
+namespace pipfort {
+namespace {
+
+using Bus = EventController;
+using enum EventMessage;
+
+struct Ear : Component {
+    using Component::Component;
+    void Hear() {
+        ++heard;
+        if (then) then();
+    }
+    void HearText(const std::string& heardText, bool) {
+        text = heardText;
+        Hear();
+    }
+    void HearThree(int, float, bool) { Hear(); }
+
+    int heard = 0;
+    std::string text;
+    std::function<void()> then;
+};
+
+struct EventBus : testing::Test, SteppedEngine {
+    ~EventBus() override { Bus::RemoveAll(); }
+
+    Ear& a = Object::Create("a").Add<Ear>();
+    Ear& b = Object::Create("b").Add<Ear>();
+    Ear& c = Object::Create("c").Add<Ear>();
+};
+
+TEST_F(EventBus, ARaiseWorksOnTheListItBeganWith) {
+    Bus::AddListener(GameOver, &a, &Ear::Hear);
+    Bus::AddListener(GameOver, &b, &Ear::Hear);
+    a.then = [this] {
+        Bus::RemoveListener(GameOver, &a, &Ear::Hear);
+        Bus::RemoveListener(GameOver, &b, &Ear::Hear);
+        Bus::AddListener(GameOver, &c, &Ear::Hear);
+    };
+    Bus::Invoke(GameOver);
+    EXPECT_EQ(std::tuple(a.heard, b.heard, c.heard), std::tuple(1, 1, 0));
+    c.SetActive(false);
+    Bus::Invoke(GameOver);
+    EXPECT_EQ(std::tuple(a.heard, b.heard, c.heard), std::tuple(1, 1, 1));
+}
+
+TEST_F(EventBus, RefusesDoublesAndOtherSignaturesWithALine) {
+    Bus::AddListener(OnValueChange, &a, &Ear::HearText);
+    Bus::AddListener(OnValueChange, &a, &Ear::HearText);
+    Bus::AddListener(OnValueChange, &b, &Ear::Hear);
+    Bus::RemoveListener(OnValueChange, &a, &Ear::Hear);
+    Bus::Invoke(OnValueChange, 1, true);
+    Bus::Invoke(OnValueChange, std::string("deck"), true);
+
+    EXPECT_EQ(std::tuple(a.heard, a.text, b.heard), std::tuple(1, "deck", 0));
+    for (const char* line :
+         {"Already exist", "Subscribe! Signatures", "Remove! Signatures", "incoming - int bool <> source"}) {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+}
+
+TEST_F(EventBus, AFailureEndsTheRaiseAndReachesTheRaiserFromThreeArgumentsOn) {
+    a.then = [] { throw std::runtime_error("boom"); };
+    for (Ear* ear : {&a, &b}) {
+        Bus::AddListener(OnValueChange, ear, &Ear::HearText);
+        Bus::AddListener(SendTornado, ear, &Ear::HearThree);
+    }
+    Bus::Invoke(OnValueChange, std::string(), true);
+    EXPECT_THROW(Bus::Invoke(SendTornado, 1, 1.0f, true), std::runtime_error);
+    EXPECT_EQ(log.Exceptions(), 1);
+    EXPECT_EQ(b.heard, 0);
+}
+
+TEST_F(EventBus, ADestroyedListenerIsSkippedAndLaterSweptAway) {
+    for (Ear* ear : {&a, &b, &c}) Bus::AddListener(GameOver, ear, &Ear::Hear);
+    a.then = [victim = Ref(b)] { Destroy(victim); };
+    Bus::Invoke(GameOver);
+    EXPECT_EQ(b.heard, 0);
+    Frames(1);
+    Bus::Invoke(GameOver);
+    EXPECT_EQ(c.heard, 2);
+
+    Bus::CheckComponentSubscribers();
+    Bus::CheckComponentSubscribers();
+    EXPECT_EQ(log.Count("Object - b (Ear)"), 1);
+}
+
+TEST_F(EventBus, OneShotListenersEachHearOnce) {
+    a.then = [] { Bus::Invoke(OnGetUserInfo); };
+    Bus::AddOneShotListener(OnGetUserInfo, &a, [this] { a.Hear(); });
+    Bus::AddOneShotListener(OnGetUserInfo, &a, [this] { b.Hear(); });
+    Bus::Invoke(OnGetUserInfo);
+    Bus::Invoke(OnGetUserInfo);
+    EXPECT_EQ(std::tuple(a.heard, b.heard), std::tuple(1, 1));
+}
+
+}  // namespace
+}  // namespace pipfort
