@@ -14,6 +14,7 @@ class Scheduler;
 struct Identity {
     std::string provider;
     std::string login;
+    std::string proof;  // A social login's access token. The other logins are secrets themselves.
 };
 
 // The login and password that the server itself issues.
@@ -37,8 +38,11 @@ public:
     std::string IssueToken(int userId);
     bool CheckToken(int userId, const std::string& token);
 
+    // Does not look at the proof.
     std::optional<int> OwnerOf(const Identity& identity);
-    // Takes the identity from any other account.
+    // Returns the user id, or refuses with "noSuchAuth" or, for another proof than was bound, "wrongAuth".
+    int Authenticate(const Identity& identity);
+    // Takes the identity from any other account, given the same proof.
     void Bind(const Identity& identity, int userId);
 
 private:

@@ -20,6 +20,7 @@ public:
 
     // Each refuses with "paramsWrong" unless the field is there and is of exactly that kind.
     int Int(std::string_view key) const;
+    int IntBetween(std::string_view key, int least, int most) const;
     bool Flag(std::string_view key) const;
     const std::string& Text(std::string_view key) const;
     std::vector<int> Ints(std::string_view key) const;

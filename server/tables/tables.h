@@ -7,6 +7,9 @@
 
 namespace pipfort::server {
 
+// No player holds more cards of one type, which is how a top level is put out of reach.
+inline constexpr int kMaxCardsHeld = 9998;
+
 struct DiceLevelRow {
     int levelupCards = 0;
     int levelupPrice = 0;

@@ -1,0 +1,65 @@
+#include "server/game/variables.h"
+
+#include "server/core/request.h"
+#include "server/game/operations.h"
+
+namespace pipfort::server {
+namespace {
+
+// The client converts nothing here: a float where it expects an integer, or the reverse, ends its start-up.
+Record AllVariables() {
+    using namespace variables;
+    return MakeRecord({
+        {"criticalChance", kCriticalChance},
+        {"spellPoints", kSpellPoints},
+        {"diceCost", kDiceCost},
+        {"rewardWinRatingMin", kRewardWinRatingMin},
+        {"rewardWinRatingMax", kRewardWinRatingMax},
+        {"rewardWinSoftMoney", kRewardWinSoftMoney},
+        {"rewardStrikeMaxLength", kRewardStrikeMaxLength},
+        {"rewardStrikeRatingK", kRewardStrikeRatingK},
+        {"rewardStrikeSoftMoneyK", kRewardStrikeSoftMoneyK},
+        {"rewardAdRating", kRewardAdRating},
+        {"rewardAdSoftMoneyK", kRewardAdSoftMoneyK},
+        {"loseRatingMin", kLoseRatingMin},
+        {"loseRatingMax", kLoseRatingMax},
+        {"baseCriticalDamage", kBaseCriticalDamage},
+        {"matchmakingBotTime", kMatchmakingBotTime},
+        {"botWinRate", kBotWinRate},
+        {"pveChestCards", kPveChestCards},
+        {"maxTowerLevel", kMaxTowerLevel},
+        {"pveKeysMax", kPveKeysMax},
+        {"pveKeysMaxVip", kPveKeysMaxVip},
+        {"botLosestreakCount", kBotLosestreakCount},
+        {"pveKeysRefreshPrice", kPveKeysRefreshPrice},
+        {"botLosestreakWinRate", kBotLosestreakWinRate},
+        {"pveKeysMaxAdCount", kPveKeysMaxAdCount},
+        {"pveKeysMaxAdPeriod", kPveKeysMaxAdPeriod},
+        {"resetRatePrice", kResetRatePrice},
+        {"changeNamePrice", kChangeNamePrice},
+        {"botVarietyLevel", kBotVarietyLevel},
+        {"botVarietyTowers", kBotVarietyTowers},
+        {"chestPvpLoseMaxAd", kChestPvpLoseMaxAd},
+        {"chestPvpLoseAdPeriod", kChestPvpLoseAdPeriod},
+        {"blackMarketBuyPrice", ListOf(kBlackMarketBuyPrice)},
+        {"blackMarketCycleTime", kBlackMarketCycleTime},
+        {"blackMarketMaxAd", kBlackMarketMaxAd},
+        {"pveKeysRefreshPeriod", kPveKeysRefreshPeriod},
+        {"coreProjectVersion", kCoreProjectVersion},
+    });
+}
+
+void GetAll(Context&, Player&, Request& request) {
+    const Record all = AllVariables();
+    const List data = MakeList();
+    for (const auto& [key, value] : *all) data->emplace_back(MakeRecord({{"key", key}, {"val", value}}));
+    request.Answer("data", data);
+}
+
+}  // namespace
+
+void AddVariableOperations(PlayerOperations& operations) {
+    operations.On("kit/vars.getAll", GetAll);
+}
+
+}  // namespace pipfort::server
