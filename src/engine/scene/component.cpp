@@ -5,7 +5,8 @@
 namespace pipfort {
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    if (std::exchange(_enabled, enabled) == enabled) return;
+    OnEnabledChanged();
     RefreshRunning();
 }
 

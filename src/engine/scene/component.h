@@ -72,6 +72,8 @@ protected:
     virtual void OnDisable() {}
     // At the end of the frame of the destruction, if OnCreate has run.
     virtual void OnDestroy() {}
+    // Inside SetEnabled, whether or not the object is active.
+    virtual void OnEnabledChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 

@@ -14,7 +14,7 @@ class Selectable : public Widget, public IPressHandler, public IClickHandler {
 public:
     using Widget::Widget;
 
-    bool IsInteractable() const { return Read<bool>("interactable"); }
+    bool IsInteractable() const;
     void SetInteractable(bool interactable) { Owner().Set("interactable", interactable); }
 
 protected:

@@ -20,11 +20,9 @@ public:
     void SetFillAmount(float amount) { Owner().Set("fillAmount", Clamp01(amount)); }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabledChanged() override;
 
     Sprite _sprite;
-    bool _hidden = false;
 };
 
 }  // namespace pipfort

@@ -30,7 +30,6 @@ public:
 
 private:
     void Update() override;
-    void Enter(State state);
     // True when the progress has arrived.
     bool MoveProgress(float target, float seconds);
 

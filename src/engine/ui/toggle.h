@@ -11,7 +11,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
 public:
-    // Joins the nearest group above it in its template.
+    // Joins the nearest group above it.
     explicit Toggle(Object& owner);
 
     bool IsOn() const { return _on; }

@@ -32,6 +32,7 @@ private:
     };
 
     void Update() override;
+    void FitWindow();
     void ShowRows();
     float RowCenter(int index) const;
 

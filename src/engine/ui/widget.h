@@ -1,6 +1,7 @@
 // The base of the components that stand for a QML base type of assets/qml/engine.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -13,6 +14,8 @@ public:
 
     // Gives an object the component that its item's `widget` property names.
     static void AttachDeclared(Object& object);
+    // Empty for an item that is no widget.
+    static std::string DeclaredKind(const Object& object);
 
 protected:
     // Throws when the item has no such property.

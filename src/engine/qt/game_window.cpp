@@ -1,0 +1,67 @@
+#include "engine/qt/game_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/base/files.h"
+#include "engine/qt/conversions.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/engine.h"
+
+namespace pipfort {
+namespace {
+
+constexpr QSize kPreferredSize(540, 960);
+constexpr QSize kSmallestSize(216, 384);
+// Leaves room for the window's own frame.
+constexpr qreal kScreenShare = 0.94;
+
+QQuickWindow& FittedToScreen(QQuickWindow& window) {
+    const QSize room = window.screen()->availableSize() * kScreenShare;
+    window.resize(kPreferredSize.scaled(kPreferredSize.boundedTo(room), Qt::KeepAspectRatio));
+    window.setMinimumSize(kSmallestSize);
+    return window;
+}
+
+void SetUnlessGiven(const char* variable, const char* value) {
+    if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, value);
+}
+
+}  // namespace
+
+void GameWindow::ConfigureQt() {
+    // Drawing on the main thread, straight after the frame, leaves the animation clock to the game.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    SetUnlessGiven("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
+GameWindow::GameWindow(const QString& title) : _stage(FittedToScreen(_window)) {
+    _window.setTitle(title);
+    _window.setIcon(QIcon(ToQString(AssetPath("art/brand/icon.svg"))));
+    _frameTimer.setTimerType(Qt::PreciseTimer);
+}
+
+void GameWindow::Run(Engine& engine) {
+    const QObject running;
+    QObject::connect(&_frameTimer, &QTimer::timeout, &running, [&] { RunFrame(engine); });
+    QObject::connect(&_window, &QWindow::activeChanged, &running,
+                     [&] { engine.SetFocused(_window.isActive()); });
+    QObject::connect(&_window, &QWindow::windowStateChanged, &running,
+                     [&](Qt::WindowState state) { engine.SetPaused(state == Qt::WindowMinimized); });
+    RunFrame(engine);
+    _window.show();
+    _frameTimer.start();
+    QGuiApplication::exec();
+    _frameTimer.stop();
+}
+
+void GameWindow::RunFrame(Engine& engine) {
+    engine.RunFrame();
+    if (Application::quitRequested) QGuiApplication::quit();
+    // Rounded down, the timer runs slightly ahead of the display, and the wait for the buffer swap sets the
+    // pace.
+    const int interval = 1000 / std::max(Application::targetFrameRate, 1);
+    if (_frameTimer.interval() != interval) _frameTimer.setInterval(interval);
+}
+
+}  // namespace pipfort

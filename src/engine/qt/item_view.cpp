@@ -1,0 +1,277 @@
+#include "engine/qt/item_view.h"
+
+#include "engine/qt/canvas.h"
+#include "engine/qt/conversions.h"
+#include "engine/qt/lift.h"
+#include "engine/qt/matrix_transform.h"
+#include "engine/runtime/frame.h"
+
+namespace pipfort {
+namespace {
+
+std::unordered_map<const QQuickItem*, ItemView*>& Views() {
+    static std::unordered_map<const QQuickItem*, ItemView*> views;
+    return views;
+}
+
+QPointF Middle(const QQuickItem& item) {
+    return {item.width() / 2, item.height() / 2};
+}
+
+}  // namespace
+
+ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
+    : _canvas(canvas),
+      _item(&item),
+      _key(&item),
+      _parent(parent),
+      _reference(parent ? &parent->Item() : item.parentItem()),
+      _scale(Vec2{1, 1} * static_cast<float>(item.scale())),
+      _ownsItem(!parent) {
+    Views()[_key] = this;
+    if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
+        connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
+    }
+}
+
+ItemView::~ItemView() {
+    if (const auto entry = Views().find(_key); entry != Views().end() && entry->second == this)
+        Views().erase(entry);
+    if (!_item) return;
+    _item->disconnect(this);
+    // The rest of its template may still refer to an item that it does not own, so that one only hides.
+    if (_ownsItem) {
+        delete _item;
+    } else {
+        _item->setVisible(false);
+    }
+}
+
+ItemView* ItemView::Of(const QQuickItem& item) {
+    const auto entry = Views().find(&item);
+    return entry != Views().end() && entry->second->_item ? entry->second : nullptr;
+}
+
+QQuickItem& ItemView::Item() const {
+    if (!_item) Fail("has lost its item");
+    return *_item;
+}
+
+void ItemView::OnCue(const QString& name) {
+    // Later, because game code may destroy the item, or change it in the middle of a binding.
+    PostToMainThread([object = _object, name = name.toStdString()] {
+        if (object) object->cue.Raise(name);
+    });
+}
+
+void ItemView::Fail(std::string_view problem) const {
+    throw std::logic_error(fmt::format("{} {}", _object ? _object->Path() : "A destroyed object", problem));
+}
+
+// --- Tree
+
+void ItemView::SetVisible(bool visible) {
+    if (_item) _item->setVisible(visible);
+}
+
+void ItemView::AttachTo(View* parent, Layer layer) {
+    QQuickItem& item = Item();
+    _lift.reset();
+    if (_followsSizes && _reference) _reference->disconnect(this);
+    _parent = static_cast<ItemView*>(parent);
+    _reference = _parent ? &_parent->Item() : &_canvas.LayerItem(layer);
+    item.setParentItem(_reference);
+    if (QQuickItem* last = _reference->childItems().constLast(); last != &item) item.stackAfter(last);
+    // Once it has left its place in a template, an item must not go down with that template.
+    if (!std::exchange(_ownsItem, true)) item.setParent(nullptr);
+
+    _fillsCanvas = !_parent && (_fillsCanvas || item.size().isNull());
+    _followsSizes = false;
+    if (_fillsCanvas || _position) FollowSizes();
+    SetGrey(_grey);
+    RefreshLift();
+}
+
+QQuickItem& ItemView::Slot() const {
+    return _lift ? _lift->StandIn() : Item();
+}
+
+QQuickItem* ItemView::SlotBeside(View& sibling) const {
+    QQuickItem* slot = &static_cast<ItemView&>(sibling).Slot();
+    while (slot && slot->parentItem() != Slot().parentItem()) slot = slot->parentItem();
+    return slot;
+}
+
+void ItemView::StackBefore(View& sibling) {
+    if (const QQuickItem* slot = SlotBeside(sibling)) Slot().stackBefore(slot);
+}
+
+void ItemView::StackAfter(View& sibling) {
+    if (const QQuickItem* slot = SlotBeside(sibling)) Slot().stackAfter(slot);
+}
+
+void ItemView::SetSortOverride(std::optional<int> order) {
+    if (std::exchange(_sortOrder, order) == order) return;
+    if (!_parent) Item().setZ(order.value_or(0));
+    RefreshLift();
+}
+
+void ItemView::RefreshLift() {
+    _lift.reset();
+    if (!_sortOrder || !_parent) return;
+    const ItemView* root = _parent;
+    while (root->_parent) root = root->_parent;
+    _lift = std::make_unique<Lift>(Item(), root->Item(), *_sortOrder);
+}
+
+// --- Place
+
+Vec2 ItemView::LocalPosition() const {
+    const QQuickItem* home = Slot().parentItem();
+    const QPointF middle = Item().position() + Middle(Item());
+    return FromQPoint((home == _reference ? middle : home->mapToItem(_reference, middle)) -
+                      Middle(*_reference));
+}
+
+void ItemView::SetLocalPosition(Vec2 position) {
+    _position = position;
+    if (_followsSizes) return Place();
+    FollowSizes();
+}
+
+// Positions are those of centres, so the item moves when it or its parent is resized.
+void ItemView::FollowSizes() {
+    _followsSizes = true;
+    for (const QQuickItem* item : {_item.data(), _reference.data()}) {
+        connect(item, &QQuickItem::widthChanged, this, &ItemView::Place, Qt::UniqueConnection);
+        connect(item, &QQuickItem::heightChanged, this, &ItemView::Place, Qt::UniqueConnection);
+    }
+    Place();
+}
+
+void ItemView::Place() {
+    if (!_item || !_reference) return;
+    if (_fillsCanvas) _item->setSize(_reference->size());
+    if (_stretch) Stretch();
+    const QQuickItem* home = Slot().parentItem();
+    if (!_position || !home) return;
+    const QPointF middle = Middle(*_reference) + ToQPoint(*_position);
+    _item->setPosition((home == _reference ? middle : home->mapFromItem(_reference, middle)) -
+                       Middle(*_item));
+}
+
+Vec2 ItemView::Size() const {
+    return {static_cast<float>(Item().width()), static_cast<float>(Item().height())};
+}
+
+void ItemView::SetSize(Vec2 size) {
+    _fillsCanvas = false;
+    Set("width", size.x);
+    Set("height", size.y);
+}
+
+Rect ItemView::Bounds() const {
+    if (_lift) _lift->Follow();
+    const QRectF area = Item().mapRectToScene({{}, Item().size()});
+    return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
+}
+
+void ItemView::SetScale(Vec2 scale) {
+    _scale = scale;
+    const bool even = scale.x == scale.y;
+    if (!even && !_stretch) _stretch = new MatrixTransform(Item());
+    Item().setScale(_stretch ? 1 : scale.x);
+    if (_stretch) Stretch();
+}
+
+void ItemView::SetRotation(float degrees) {
+    Item().setRotation(-degrees);
+    if (_stretch) Stretch();
+}
+
+// Qt applies an item's transforms after its rotation, but a stretch belongs to the item's own axes.
+void ItemView::Stretch() {
+    const QPointF middle = Middle(Item());
+    const qreal rotation = Item().rotation();
+    QTransform transform = QTransform::fromTranslate(middle.x(), middle.y());
+    transform.rotate(rotation)
+        .scale(_scale.x, _scale.y)
+        .rotate(-rotation)
+        .translate(-middle.x(), -middle.y());
+    _stretch->Set(transform);
+}
+
+// --- Look
+
+float ItemView::Alpha() const {
+    return static_cast<float>(Item().opacity());
+}
+
+void ItemView::SetAlpha(float alpha) {
+    Item().setOpacity(alpha);
+}
+
+void ItemView::SetGrey(bool grey) {
+    _grey = grey;
+    const bool inherited = _parent && _parent->_shownGrey;
+    if ((grey || inherited) != _shownGrey) SpreadGrey(Item(), inherited);
+}
+
+void ItemView::SpreadGrey(QQuickItem& item, bool grey) {
+    if (ItemView* view = Of(item)) grey = view->_shownGrey = grey || view->_grey;
+    if (item.metaObject()->indexOfProperty("greyed") >= 0) item.setProperty("greyed", grey);
+    for (QQuickItem* child : item.childItems()) SpreadGrey(*child, grey);
+}
+
+// --- Properties and functions
+
+const QQmlProperty& ItemView::Property(std::string_view name) const {
+    const auto known =
+        std::ranges::find_if(_properties, [&](const auto& entry) { return entry.first == name; });
+    if (known != _properties.end()) return known->second;
+    return _properties.emplace_back(name, QQmlProperty(&Item(), ToQString(name))).second;
+}
+
+const QQmlProperty& ItemView::RequireProperty(std::string_view name) const {
+    const QQmlProperty& property = Property(name);
+    if (!property.isProperty()) Fail(fmt::format("has no property \"{}\"", name));
+    return property;
+}
+
+bool ItemView::Has(std::string_view property) const {
+    return Property(property).isProperty();
+}
+
+ViewValue ItemView::Get(std::string_view property) const {
+    return FromVariant(RequireProperty(property).read());
+}
+
+void ItemView::Set(std::string_view property, const ViewValue& value) {
+    if (!RequireProperty(property).write(ToVariant(value))) {
+        Fail(fmt::format("does not take that value for \"{}\"", property));
+    }
+}
+
+void ItemView::Call(std::string_view function, const std::vector<ViewValue>& arguments) {
+    const QMetaObject& type = *Item().metaObject();
+    for (int index = type.methodCount() - 1; index >= 0; --index) {
+        const QMetaMethod method = type.method(index);
+        if (method.parameterCount() != std::ssize(arguments) || method.name().constData() != function)
+            continue;
+        std::vector<QVariant> values(arguments.size());
+        std::vector<void*> pointers = {nullptr};
+        for (int i = 0; i < method.parameterCount(); ++i) {
+            values[i] = ToVariant(arguments[i]);
+            const bool untyped = method.parameterType(i) == QMetaType::QVariant;
+            if (!untyped && !values[i].convert(method.parameterMetaType(i))) {
+                Fail(fmt::format("does not take those arguments for \"{}\"", function));
+            }
+            pointers.push_back(untyped ? &values[i] : values[i].data());
+        }
+        QMetaObject::metacall(_item, QMetaObject::InvokeMetaMethod, index, pointers.data());
+        return;
+    }
+    Fail(fmt::format("has no function \"{}\" of {} arguments", function, arguments.size()));
+}
+
+}  // namespace pipfort

@@ -1,0 +1,98 @@
+#include "engine/qt/qml_view_factory.h"
+
+#include <QQmlContext>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/qt/art_provider.h"
+#include "engine/qt/canvas.h"
+#include "engine/qt/conversions.h"
+#include "engine/qt/engine_bridge.h"
+#include "engine/qt/item_view.h"
+#include "engine/qt/quick_internals.h"
+#include "engine/ui/widget.h"
+
+namespace pipfort {
+namespace {
+
+void LogWarnings(const QList<QQmlError>& warnings) {
+    for (const QQmlError& warning : warnings)
+        Log::Write(LogType::Exception, warning.toString().toStdString(), "QML");
+}
+
+[[noreturn]] void FailToLoad(std::string_view path, const QString& reason) {
+    throw std::runtime_error(
+        fmt::format("cannot load the template {}: {}", path, reason.simplified().toStdString()));
+}
+
+}  // namespace
+
+QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridge& bridge)
+    : _window(window), _canvas(canvas) {
+    _engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&_engine, &QQmlEngine::warnings, LogWarnings);
+    _engine.addImageProvider(ArtProvider::kName, new ArtProvider);
+    _engine.rootContext()->setContextProperty("engineBridge", &bridge);
+}
+
+void QmlViewFactory::Build(std::string_view path, Object& root) {
+    const ItemView* parent = root.Parent() ? ItemView::Of(*root.Parent()) : nullptr;
+    QQuickItem& parentItem = parent ? parent->Item() : _canvas.LayerItem(Layer::Scene);
+    QQuickItem& item = Create(path, parentItem);
+    auto view = std::make_unique<ItemView>(_canvas, item, nullptr);
+    view->SetObject(root);
+    if (path.empty()) view->SetLocalPosition({});
+    root.SetView(std::move(view));
+    // The root's widget comes first, as a toggle looks for its group above it.
+    Widget::AttachDeclared(root);
+    AdoptNamedItems(item, root);
+}
+
+void QmlViewFactory::LayOut() {
+    PolishItems(_window);
+}
+
+QQmlComponent& QmlViewFactory::Compiled(std::string_view path) {
+    if (const auto known = _components.find(path); known != _components.end()) return *known->second;
+    const std::string file =
+        path.starts_with('/') ? std::string(path) : AssetPath(fmt::format("qml/{}", path));
+    auto component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(ToQString(file + ".qml")));
+    if (!component->isReady()) FailToLoad(path, component->errorString());
+    return *_components.emplace(path, std::move(component)).first->second;
+}
+
+QQuickItem& QmlViewFactory::Create(std::string_view path, QQuickItem& parent) {
+    if (path.empty()) {
+        auto* group = new QQuickItem;
+        group->setParentItem(&parent);
+        return *group;
+    }
+    QQmlComponent& component = Compiled(path);
+    std::unique_ptr<QObject> created(component.beginCreate(_engine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(created.get());
+    // Before the bindings run, as they may read `parent`.
+    if (item) item->setParentItem(&parent);
+    if (created) component.completeCreate();
+    if (component.isError()) FailToLoad(path, component.errorString());
+    if (!item) FailToLoad(path, "its root is no Item");
+    return *static_cast<QQuickItem*>(created.release());
+}
+
+void QmlViewFactory::AdoptNamedItems(const QQuickItem& item, Object& owner) {
+    if (item.inherits("QQuickLoader")) return;
+    for (QQuickItem* child : item.childItems()) {
+        if (child->objectName().isEmpty()) {
+            AdoptNamedItems(*child, owner);
+            continue;
+        }
+        auto view = std::make_unique<ItemView>(_canvas, *child, ItemView::Of(owner));
+        ItemView& adopted = *view;
+        Object& object =
+            owner.Adopt(child->objectName().toStdString(), std::move(view), IsVisibleItself(*child));
+        adopted.SetObject(object);
+        Widget::AttachDeclared(object);
+        AdoptNamedItems(*child, object);
+    }
+}
+
+}  // namespace pipfort
