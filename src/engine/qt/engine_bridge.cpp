@@ -1,5 +1,6 @@
 #include "engine/qt/engine_bridge.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/qt/art_provider.h"
 #include "engine/qt/conversions.h"
@@ -38,6 +39,10 @@ QString EngineBridge::styled(const QString& markup, qreal fontSize) const {
 QString EngineBridge::art(const QString& sprite, qreal width, qreal height, const QColor& tint,
                           bool grey) const {
     return ArtProvider::Source(sprite, {width, height}, tint, grey);
+}
+
+QString EngineBridge::readAsset(const QString& path) const {
+    return ToQString(ReadFile(AssetPath(path.toStdString())).value_or(""));
 }
 
 }  // namespace pipfort

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE QString styled(const QString& markup, qreal fontSize) const;
     Q_INVOKABLE QString art(const QString& sprite, qreal width, qreal height, const QColor& tint,
                             bool grey) const;
+    // Empty when there is no such file.
+    Q_INVOKABLE QString readAsset(const QString& path) const;
 
 Q_SIGNALS:
     void languageChanged();
