@@ -16,6 +16,10 @@
 #include "server/core/wire.h"
 #include "server/documents.h"
 #include "server/game/operations.h"
+#include "server/match/invitations.h"
+#include "server/match/match_rooms.h"
+#include "server/match/matchmaker.h"
+#include "server/relay/relay.h"
 #include "server/storage/database.h"
 #include "server/storage/player_store.h"
 #include "server/tables/tables.h"
@@ -57,6 +61,10 @@ struct Server::Assembly {
 
     Context context{options, tables, scheduler, chance, database, accounts, players, gateway, game, room};
     Chat chat{service, context};
+    Relay relay{context};
+    MatchRooms matchRooms{context, relay};
+    Invitations invitations{context};
+    Matchmaker matchmaker{context, matchRooms, invitations};
 };
 
 Server::Server(ServerOptions options, const Clock& clock)
