@@ -77,7 +77,7 @@ class IPopupUpgradeDiceService : public IPopup {};  // int diceID
 // Players and settings.
 class IPopupUserInfoService : public IPopup {};  // true for one's own profile; or false, int userID, name
 class IPopupChooseAvatarService : public IPopup {};
-class IPopupChooseAccountService : public IPopup {};  // name, level as text, the bind provider
+class IPopupChooseAccountService : public IPopup {};  // name, level as text, std::shared_ptr<BindProvider>
 // ChatMessageModel
 class IPopupChatMessageService : public IPopup {
 public:
