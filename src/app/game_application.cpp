@@ -6,6 +6,7 @@
 #include "app/debug_mode.h"
 #include "app/merivon_timer.h"
 #include "app/scenes.h"
+#include "battle/game_scene_manager.h"
 #include "engine/scene/scene_manager.h"
 
 namespace pipfort {
@@ -28,7 +29,7 @@ void StartApplication() {
         {kStartSceneName, "scenes/StartScene", BuildStartScene},
         {kMainSceneName, "scenes/MainScene", {}},
 
-        {kGameSceneName, "scenes/GameScene", {}},
+        {kGameSceneName, "scenes/GameScene", [](Object& scene) { scene.Add<GameSceneManager>(); }},
     });
     SceneManager::Load(kStartSceneIndex);
 }

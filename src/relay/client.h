@@ -144,7 +144,7 @@ private:
 
     Object* Spawn(const std::string& templateName, Array data, bool isRoomObject);
     Object* Attach(NetworkView& view, Instantiation origin);
-    NetworkView* TakeFromPool(const std::string& templateName);
+    NetworkView* TakeFromPool(const std::string& templateName, bool isCreatedLocally);
     NetworkView* FindView(ViewId id) const;
     void Detach(NetworkView& view);
     void Remove(NetworkView& view);

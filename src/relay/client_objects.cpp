@@ -34,7 +34,7 @@ void Client::AttachSceneView(NetworkView& view, std::int32_t number) {
 }
 
 Object* Client::Spawn(const std::string& templateName, Array data, bool isRoomObject) {
-    NetworkView* view = TakeFromPool(templateName);
+    NetworkView* view = TakeFromPool(templateName, true);
     if (!view) return nullptr;
     Instantiation origin{{_seat, ++_lastSerial}, isRoomObject, Now(), std::move(data)};
     // Sent first, so that whatever the object's own callback sends finds it there.
@@ -42,8 +42,8 @@ Object* Client::Spawn(const std::string& templateName, Array data, bool isRoomOb
     return Attach(*view, std::move(origin));
 }
 
-NetworkView* Client::TakeFromPool(const std::string& templateName) {
-    Object* object = _pool ? _pool->Instantiate(templateName) : nullptr;
+NetworkView* Client::TakeFromPool(const std::string& templateName, bool isCreatedLocally) {
+    Object* object = _pool ? _pool->Instantiate(templateName, isCreatedLocally) : nullptr;
     if (!object) return nullptr;
     NetworkView& view = object->GetOrAdd<NetworkView>();
     // A pooled object that was put away here alone still has its last identity. If that has become this

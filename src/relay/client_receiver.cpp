@@ -155,7 +155,7 @@ private:
     void On(Room& room, wire::Spawn& spawn) {
         // A client that has moved on to another scene while still a member has no place for the object.
         if (!room.scene.empty() && room.scene != SceneManager::ActiveScene().name) return;
-        NetworkView* view = _client.TakeFromPool(spawn.templateName);
+        NetworkView* view = _client.TakeFromPool(spawn.templateName, spawn.id.creator == _client._seat);
         if (!view) return;
         _client.Attach(*view, {spawn.id, spawn.isRoomObject, spawn.sentTime, std::move(spawn.data)});
     }

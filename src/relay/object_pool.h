@@ -14,8 +14,8 @@ public:
     virtual ~ObjectPool() = default;
 
     // An inactive object for a template name, or null. The name may come from a peer. The client adds a
-    // NetworkView if the object has none, and activates it.
-    virtual Object* Instantiate(const std::string& templateName) = 0;
+    // NetworkView if the object has none, and activates it. The flag is NetworkView::IsCreatedLocally.
+    virtual Object* Instantiate(const std::string& templateName, bool isCreatedLocally) = 0;
     virtual void Destroy(Object& object) = 0;
 };
 

@@ -37,6 +37,14 @@ QtObject {
     readonly property color textGood: "#9cf58a"
     readonly property color textBad: "#ff9aa0"
 
+    // The battlefield.
+    readonly property color meadow: "#1f5266"
+    readonly property color road: "#c9b08c"
+    readonly property color roadEdge: "#a88c74"
+    readonly property color ownBoard: "#4a63c9"
+    readonly property color rivalBoard: "#a8497c"
+    readonly property color partnerBoard: "#2f958f"
+
     // By rarity - 1.
     readonly property var rarityNames: ["common", "rare", "unique", "legendary"]
     readonly property var rarityColors: ["#b4c0d9", "#3fb0ff", "#c76bff", "#ffc533"]

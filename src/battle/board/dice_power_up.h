@@ -22,11 +22,11 @@ public:
 private:
     void PowerUpButton();
     void OnLongClick();
-    void OnPointerUp();
 
     Ref<Text> _levelText = Find<Text>("Level");
     Ref<Text> _priceText;
     Ref<DiceContainer> _diceContainer;
+    bool _isSPEnough = true;
 };
 
 }  // namespace pipfort

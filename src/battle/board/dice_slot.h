@@ -24,13 +24,16 @@ public:
     const int index;
     const int x;
     const int y;
-    // Stays set while a die is being replaced, when `dice` already tests false.
+    // A die vacates its slot when it is destroyed.
     bool isSlotTaken = false;
     Ref<Dice> dice;
 };
 
 // A board, in the order of the slots' indices.
 using DiceSlots = std::vector<Ref<DiceSlot>>;
+
+// Gives an object the slots of one side; only the local player's take drops.
+DiceSlots BuildBoard(Object& board, bool isPlayer);
 
 DiceSlots FreeSlots(const DiceSlots& board);
 // The dice that stand on a board, in the order of their slots.

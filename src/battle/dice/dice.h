@@ -28,7 +28,7 @@ public:
     static Dice& CreateStatic(DiceType type, Object& parent);
 
     void Init(const DiceAttributes& diceAttributes, float critChance, int currentGrade, int powerUp,
-              bool isPlayer, bool isSummoned);
+              bool isOwn, bool isSummoned);
 
     // Before Init only the type is set.
     const DiceAttributes& Attributes() const { return _stats->attributes; }
@@ -89,6 +89,7 @@ public:
     void OnSummon() { SummonEffect(); }
 
     void StartAnim();
+    // A static copy has no drag of its own.
     void SetDraggable(bool isDraggable);
     // Tells the room of the slot that the die has moved to, for a client that rejoins.
     void StoreSlot();

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
+#include <optional>
 
 #include "battle/dice/dice_stats.h"
 #include "engine/scene/component.h"
@@ -45,13 +44,18 @@ public:
     void Assassination(bool isBot);
 
 private:
+    void Update() override;
+    void OnDisable() override;
+
     // Plays a visual whose end bears a rule. One that is already playing is joined, not restarted.
-    void PlayClip(Ref<Object>& visual, const char* view, float seconds, std::function<void()> onEnd);
-    // Plays a visual in the die's slot, where it outlasts the die.
-    void PlayInSlot(const char* view) const;
+    void PlayClip(Ref<Object>& visual, const char* name, float seconds, std::function<void()> onEnd);
+    void PlayUpgrade(bool replaces);
+    // Plays a visual over the die's slot, where it outlasts the die.
+    Ref<Object> PlayInSlot(const char* name, std::optional<float> seconds = std::nullopt) const;
+    // The die is the local player's or the bot's, so this client replaces it; the other one only shows.
     bool IsPlayedHere() const;
+    // Grade 0 leaves the slot empty.
     void Replace(int grade, DiceType type);
-    void FinishAssassination(bool isBot);
 
     Routine TornadoRoutine(float time);
     Routine JokerRoutine(DiceType otherDiceType);
@@ -61,6 +65,7 @@ private:
     DiceModifiers& _modifiers;
     Ref<Object> _supplyEffect;
     Ref<Object> _assassinationPvP;
+    Ref<Object> _meteor;
     int _bossId = 0;
 };
 

@@ -1,0 +1,60 @@
+// A side's lives as hearts, which grey out as they are lost. More than a row can hold are counted instead.
+import QtQuick
+import "../controls"
+import "../engine"
+import "../theme"
+
+ProgressWidget {
+    id: root
+
+    property color tone
+    readonly property bool counted: maximum > 4
+
+    width: row.width + 2 * Theme.gapSmall + 8
+    height: 68
+    maximum: 3
+    value: 3
+    onValueChanged: jolt.restart()
+
+    Well {
+        anchors.fill: parent
+        radius: height / 2
+        border.color: root.tone
+        border.width: 4
+    }
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+
+        Repeater {
+            model: root.counted ? 1 : root.maximum
+
+            Picture {
+                required property int index
+
+                size: 54
+                sprite: "icons/heart"
+                grey: index >= root.value
+                opacity: grey ? 0.35 : 1
+            }
+        }
+
+        Label {
+            height: 54
+            visible: root.counted
+            text: root.value
+        }
+
+        NumberAnimation on scale {
+            id: jolt
+
+            running: false
+            from: 1.5
+            to: 1
+            duration: Theme.slow
+            easing.type: Easing.OutBack
+        }
+    }
+}

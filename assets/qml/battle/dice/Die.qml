@@ -1,0 +1,75 @@
+// A die on a board. Most dice never bear an effect, so the marks are made only when the first one arrives.
+import QtQuick
+import "../../engine"
+
+Item {
+    id: root
+
+    property string type
+    property int pips: 0
+    property bool showsPips: true
+    property bool legendary: false
+
+    property bool lightBoost: false
+    property bool critBoost: false
+    property bool killBoost: false
+    property bool solar: false
+    property bool tornado: false
+    property bool timePvP: false
+    property bool timePvE: false
+    property bool silenced: false
+    property bool hypnotized: false
+    property int hurricaneStage: 1
+    property int gearSpeed: 0
+
+    // Where the pips lie on the grid of three by three. A further pair of pips takes the next two cells, and an
+    // odd one the middle.
+    readonly property var cells: {
+        const pairs = [Qt.point(-1, 1), Qt.point(1, -1), Qt.point(-1, -1), Qt.point(1, 1), Qt.point(-1, 0), Qt.point(1, 0)];
+        return pairs.slice(0, pips - pips % 2);
+    }
+
+    width: 152
+    height: 152
+
+    Image {
+        anchors.fill: parent
+        source: root.type ? Ui.art((root.showsPips ? "faces/" : "dice/") + root.type, width, height) : ""
+    }
+
+    Image {
+        anchors.fill: parent
+        anchors.margins: -root.width * 0.07
+        source: root.legendary ? Ui.art("frames/legendary", width, height) : ""
+    }
+
+    Pip {
+        number: 0
+    }
+    Pip {
+        number: 1
+    }
+    Pip {
+        number: 2
+    }
+    Pip {
+        number: 3
+    }
+    Pip {
+        number: 4
+    }
+    Pip {
+        number: 5
+    }
+    Pip {
+        number: 6
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.lightBoost || root.critBoost || root.killBoost || root.solar || root.tornado || root.timePvP || root.timePvE || root.silenced || root.hypnotized || root.hurricaneStage > 1 || root.type === "mechanic" || root.type === "gun"
+        sourceComponent: Marks {
+            die: root
+        }
+    }
+}

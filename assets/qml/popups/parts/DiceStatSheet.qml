@@ -1,0 +1,95 @@
+// The six stats of a die, two to a row, each with room for a gain beside its value. Give it a width.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+Grid {
+    id: root
+
+    component Stat: Well {
+        property alias icon: picture.sprite
+        property alias term: name.term
+
+        width: (parent.width - parent.spacing) / 2
+        height: 112
+        radius: Theme.radiusSmall
+
+        Picture {
+            id: picture
+
+            objectName: "Icon"
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            size: 72
+        }
+
+        Label {
+            id: name
+
+            objectName: "Name"
+            x: 100
+            y: 10
+            width: parent.width - x - Theme.gapSmall
+            height: 38
+            size: Theme.fontTiny + 2
+            color: Theme.textSoft
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Label {
+            objectName: "Value"
+            x: name.x
+            y: 48
+            width: name.width - (gain.visible ? gain.width : 0)
+            height: 52
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Label {
+            id: gain
+
+            objectName: "Gain"
+            x: parent.width - width - Theme.gapSmall - 4
+            y: 48
+            height: 52
+            visible: false
+            size: Theme.fontSmall
+            color: Theme.textGood
+        }
+    }
+
+    columns: 2
+    spacing: Theme.gapSmall
+
+    Stat {
+        objectName: "AttackType"
+        icon: "icons/swords"
+        term: "DICE_SHEET_ATTACK_TYPE"
+    }
+
+    Stat {
+        objectName: "Aim"
+        icon: "effects/target"
+        term: "DICE_SHEET_AIM"
+    }
+
+    Stat {
+        objectName: "Attack"
+        icon: "effects/damage"
+        term: "DICE_SHEET_DAMAGE"
+    }
+
+    Stat {
+        objectName: "AttackSpeed"
+        icon: "effects/speed"
+        term: "DICE_SHEET_INTERVAL"
+    }
+
+    Stat {
+        objectName: "Effect1"
+    }
+
+    Stat {
+        objectName: "Effect2"
+    }
+}

@@ -1,0 +1,226 @@
+// The battle. The field keeps its size and its place around the middle; on a tall screen the bars above and
+// below it move outwards.
+import QtQuick
+import "../battle"
+import "../controls"
+import "../engine"
+import "../theme"
+
+Item {
+    id: root
+
+    readonly property real spare: (height - 1920) / 2
+    // Between the two sides, from the top.
+    readonly property real midline: spare + 830
+
+    width: Ui.canvasWidth
+    height: Ui.canvasHeight
+
+    Meadow {
+        anchors.fill: parent
+        spare: root.spare
+    }
+
+    Item {
+        objectName: "PvPField"
+        anchors.fill: parent
+
+        Roads {}
+
+        Lives {
+            objectName: "OpponentLives"
+            x: 200 - width / 2
+            y: root.midline - height / 2
+            tone: Theme.red
+        }
+
+        WaveClock {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.midline - height / 2
+        }
+
+        Lives {
+            objectName: "UserLives"
+            x: root.width - 200 - width / 2
+            y: root.midline - height / 2
+            tone: Theme.blue
+        }
+
+        Board {
+            objectName: "OpponentField"
+            tone: Theme.rivalBoard
+        }
+
+        Board {
+            objectName: "UserField"
+            tone: Theme.ownBoard
+        }
+    }
+
+    Item {
+        objectName: "PvEField"
+        anchors.fill: parent
+        visible: false
+
+        Roads {
+            joined: true
+        }
+
+        WaveClock {
+            x: 660 - width / 2
+            y: root.midline - 92 - height / 2
+        }
+
+        Lives {
+            objectName: "SharedLives"
+            x: 660 - width / 2
+            y: root.midline + 92 - height / 2
+            tone: Theme.teal
+        }
+
+        Board {
+            objectName: "OpponentFieldPvE"
+            tone: Theme.partnerBoard
+        }
+
+        Board {
+            objectName: "UserFieldPvE"
+            tone: Theme.ownBoard
+        }
+    }
+
+    OpponentBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.spare * 0.8 + 16
+    }
+
+    ControlDeck {
+        id: deck
+
+        y: root.height - height - root.spare * 0.6 - 8
+    }
+
+    Item {
+        objectName: "Lanes"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "Skills"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "OpponentMobPool"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "MobPool"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "MobPoolPvE"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "BulletPool"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "Effects"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "InfoPopupPool"
+        anchors.centerIn: parent
+    }
+
+    Column {
+        objectName: "DebugTexts"
+        x: Theme.gap
+        y: root.spare + 170
+
+        component Line: Label {
+            size: Theme.fontTiny
+            style: Text.Outline
+        }
+
+        Line {
+            objectName: "DebugOpponentDice"
+        }
+        Line {
+            objectName: "DebugUserDice"
+        }
+        Line {
+            objectName: "DebugInfo"
+        }
+        Line {
+            objectName: "DebugDPS"
+        }
+    }
+
+    InputBlocker {
+        objectName: "TutorialFade"
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.backdrop
+            opacity: 0.8
+        }
+    }
+
+    Item {
+        objectName: "Dragged"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        objectName: "TutorialHints"
+        anchors.fill: parent
+
+        Hint {
+            objectName: "GetDiceHint"
+            y: root.midline - 160
+            visible: false
+
+            Hand {
+                x: parent.width / 2 + 20
+                y: deck.y + 120 - parent.y
+            }
+        }
+
+        Hint {
+            objectName: "MergeHint"
+            y: root.midline - 160
+            visible: false
+        }
+
+        // From the middle row's second slot to its fourth, where the tutorial puts its fire dice.
+        Hand {
+            objectName: "MergeHand"
+            x: root.width / 2 - travel / 2
+            y: root.midline + 430
+            visible: false
+            travel: 324
+        }
+
+        Hint {
+            objectName: "PowerUpHint"
+            y: deck.y - 110
+            visible: false
+            term: "TUTORIAL_POWER_UP"
+
+            Hand {
+                x: 310
+                y: 350
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+#include "battle/realtime/relay_event_service.h"
+
+#include "app/bus/event_controller.h"
+#include "battle/board/i_dice_battle_service.h"
+#include "battle/game_controller.h"
+#include "battle/i_game_scene_service.h"
+#include "battle/realtime/realtime.h"
+#include "battle/realtime/relay_events.h"
+#include "battle/social/i_emote_service.h"
+#include "mobs/i_mob_service.h"
+
+namespace pipfort {
+namespace {
+
+using namespace relay_event;
+
+// The side is the portal die's as its owner sees it, which makes it the victim's path as seen from here.
+void SpawnPortalMobs(bool side, float hpMultiplier, MobSummonType summonType, int type, float startPoint) {
+    if (!Realtime().IsMasterClient()) return;
+    GameController::SpawnMob(side, hpMultiplier, summonType, type, startPoint, 0);
+    if (GameController::IsPvE())
+        GameController::SpawnMob(!side, hpMultiplier, summonType, type, startPoint, 0);
+}
+
+bool ReceiveEmote(int id) {
+    if (id < 0 || id >= kEmoteCount) return false;
+    EventController::Invoke(EventMessage::OnEmoteReceived, id);
+    return true;
+}
+
+}  // namespace
+
+template <class Handler, class... Args>
+void RelayEventService::On(const RelayEvent<Args...>& event, Handler handler) {
+    _receivers[event.code] = [event, handler](const relay::Value& payload) {
+        const auto values = event.Decode(payload);
+        if (!values) return false;
+        if constexpr (std::is_void_v<std::invoke_result_t<Handler, Args...>>) {
+            std::apply(handler, *values);
+            return true;
+        } else {
+            return std::apply(handler, *values);
+        }
+    };
+}
+
+template <class... Args, class... Messages>
+void RelayEventService::Raise(const RelayEvent<Args...>& event, Messages... messages) {
+    On(event, [messages...](const Args&... values) {
+        for (const EventMessage message : {messages...}) EventController::Invoke(message, values...);
+    });
+}
+
+RelayEventService::RelayEventService(IGameSceneService& gameSceneService,
+                                     IDiceBattleService& diceBattleService, IMobService& mobService) {
+    On(kMobDie, std::bind_front(&IMobService::GetOnMobDie, &mobService));
+    On(kTarget, std::bind_front(&IMobService::NetworkGetTarget, &mobService));
+    On(kSwap, std::bind_front(&IDiceBattleService::Swap, &diceBattleService));
+    On(kPlayerDamage, std::bind_front(&IGameSceneService::OnPlayerDamage, &gameSceneService));
+    // The last element is not read.
+    On(RelayEvent<int, bool, DiceType>{kPowerUp.code},
+       [&gameSceneService](int level, bool side, DiceType type) {
+           if (level < 1 || level > kMaxPowerUpLevel) return false;
+           gameSceneService.SetPowerUp(level, !side, type, true);
+           return true;
+       });
+    On(kPortal, SpawnPortalMobs);
+    On(kEmote, ReceiveEmote);
+    RouteToBus();
+    Realtime().AddListener(*this);
+}
+
+void RelayEventService::RouteToBus() {
+    using enum EventMessage;
+    Raise(kStun, SendStun);
+    Raise(kCriticalHit, SendCriticalHit);
+    Raise(kInfect, SendInfect);
+    Raise(kNuclear, SendNuclear);
+    Raise(kTargetPos, SendTargetPos);
+    Raise(kDeath, SendDeath);
+    Raise(kAssassination, SendAssassination);
+    Raise(kPoison, SendPoison);
+    Raise(kCrack, SendCrack);
+    Raise(kTeleport, SendTeleport);
+    Raise(kJoker, SendJokerEffect);
+    Raise(kTornado, SendTornado);
+    Raise(kHurricaneStage, SendHurricaneStage, SendHurricaneTower);
+    Raise(kSupply, SendSupplyEffect);
+    Raise(kVampire, SendVampire);
+    Raise(kButcher, SendButcher);
+    Raise(kBlizzard, SendBlizzard, SendBlizzardEffect);
+    Raise(kGameOver, GameOver);
+    Raise(kAssassinPvE, SendAssassinPvE);
+    Raise(kSilence, SendSilence);
+    Raise(kRemoveSilence, RemoveSilence);
+    Raise(kMeteor, SendMeteor);
+    Raise(kDispell, OnDispell);
+    Raise(kRemoveSkillProps, RemoveSkillProps);
+    Raise(kHeal, SendHeal);
+    Raise(kHypnosis, SendHypnosis);
+    Raise(kDegrade, SendDegrade);
+    Raise(kBossSkillUse, BossSkillUse);
+    Raise(kMutation, SendMutation);
+    Raise(kBossWaveStart, SendBossWaveStart);
+    Raise(kBossWavePopup, OnBossWavePopup);
+}
+
+void RelayEventService::OnEvent(std::uint8_t code, const relay::Value& payload,
+                                const relay::MessageInfo& /*info*/) {
+    const auto receiver = _receivers.find(code);
+    if (receiver != _receivers.end() && !receiver->second(payload)) {
+        Log::Error("Malformed realtime event {}", code);
+    }
+}
+
+void RelayEventService::Dispose() {
+    Log::Error("RelayEventService is disposed");
+    Realtime().RemoveListener(*this);
+}
+
+}  // namespace pipfort

@@ -1,0 +1,42 @@
+// Hears the other client's events and hands each to a battle service or to the bus. A payload that is not
+// what its code promises is logged and has no effect.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "app/bus/event_message.h"
+#include "app/container/disposable.h"
+#include "relay/listener.h"
+
+namespace pipfort {
+
+class IDiceBattleService;
+class IGameSceneService;
+class IMobService;
+template <class... Args>
+struct RelayEvent;
+
+class RelayEventService final : public IDisposable, public relay::Listener {
+public:
+    using Dependencies = Inject<IGameSceneService, IDiceBattleService, IMobService>;
+
+    RelayEventService(IGameSceneService& gameSceneService, IDiceBattleService& diceBattleService,
+                      IMobService& mobService);
+
+    void OnEvent(std::uint8_t code, const relay::Value& payload, const relay::MessageInfo& info) override;
+    void Dispose() override;
+
+private:
+    // A handler may return false to refuse values of the right types.
+    template <class Handler, class... Args>
+    void On(const RelayEvent<Args...>& event, Handler handler);
+    template <class... Args, class... Messages>
+    void Raise(const RelayEvent<Args...>& event, Messages... messages);
+    void RouteToBus();
+
+    std::map<std::uint8_t, std::function<bool(const relay::Value&)>> _receivers;
+};
+
+}  // namespace pipfort

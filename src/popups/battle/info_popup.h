@@ -1,0 +1,41 @@
+// The numbers that float up over the field and fade, and the pool that they come from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+
+namespace pipfort {
+
+// Free while its object is inactive.
+class InfoPopup final : public Component {
+public:
+    using Component::Component;
+
+    // A priority text is drawn over the others.
+    void Fill(const std::string& text, float fontSize, Color color, bool priority);
+    // Plays the animation of an active text, and deactivates it at the end.
+    void Show();
+
+    Ref<Text> infoText = Owner().GetOrAdd<Text>();
+};
+
+class InfoPopupPoolingObjects final : public Component {
+public:
+    using Component::Component;
+
+    // Null when all are busy and the pool may not grow.
+    Ref<InfoPopup> GetPooledObject();
+
+    // More than this cannot be read anyway, and a late wave would ask for hundreds.
+    int amountOfObjects = 48;
+    bool willGrow = false;
+    std::vector<Ref<InfoPopup>> pooledObjects;
+
+private:
+    void OnEnable() override;
+    Ref<InfoPopup> Grow();
+};
+
+}  // namespace pipfort

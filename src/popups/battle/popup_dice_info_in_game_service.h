@@ -1,0 +1,42 @@
+// The stats of a die as it stands on the board, with what one more power-up would add. The window lies on the
+// half of the screen away from the die, and stays while the finger is down.
+#pragma once
+
+#include "popups/popup_controller.h"
+
+namespace pipfort {
+
+class DiceContainer;
+class DiceStatSheet;
+class IMatchmakingService;
+class IServerService;
+struct ParloTableTowersTypesItem;
+
+class PopupDiceInfoInGame final : public Component {
+public:
+    explicit PopupDiceInfoInGame(Object& owner);
+
+    void Init(const Dice& dice, const ParloTableTowersTypesItem& typeRow, int opponentDiceLevel);
+
+private:
+    Ref<DiceContainer> _diceContainer;
+    Ref<DiceStatSheet> _sheet;
+};
+
+class PopupDiceInfoInGameService final
+    : public PopupController<IPopupDiceInfoInGameService, PopupDiceInfoInGame> {
+public:
+    using Dependencies = Inject<IServerService, IMatchmakingService>;
+
+    PopupDiceInfoInGameService(IServerService& serverService, IMatchmakingService& matchmakingService);
+
+    void Init(Ref<Dice> dice) override;
+
+private:
+    void Fill(PopupDiceInfoInGame& /*view*/, const PopupArgs& args) override { Init(args.At<Ref<Dice>>(0)); }
+
+    IServerService& _serverService;
+    IMatchmakingService& _matchmakingService;
+};
+
+}  // namespace pipfort

@@ -1,0 +1,14 @@
+#include "popups/battle/popup_emotion_chooser_service.h"
+
+namespace pipfort {
+
+void PopupEmotionChooserService::Fill(PopupEmotionChooser& view, const PopupArgs& /*args*/) {
+    for (int id = 0; id < kEmoteCount; ++id) {
+        view.emoteButtons[id]->SetAction([this, id] {
+            _emoteService.SendEmote(id);
+            HidePopup();
+        });
+    }
+}
+
+}  // namespace pipfort
