@@ -76,7 +76,7 @@ private:
             Q_EMIT newConnection();
         }
         // The new owner has missed the notice for what is already in the buffer.
-        Q_EMIT socket.readyRead();
+        if (socket.bytesAvailable() > 0) Q_EMIT socket.readyRead();
     }
 
     Claim _claim;

@@ -1,6 +1,7 @@
 // Crediting purchases from the sandbox store, each exactly once.
 #include <algorithm>
 
+#include "platform/sandbox_purchase_token.h"
 #include "server/auth/secrets.h"
 #include "server/core/refusal.h"
 #include "server/core/request.h"
@@ -13,12 +14,6 @@
 
 namespace pipfort::server {
 namespace {
-
-// A sandbox token reads "sandbox:PRODUCT:SERIAL". With a real store, this is where the store is asked.
-bool IsTokenFor(const std::string& token, const std::string& productId) {
-    const std::string prefix = "sandbox:" + productId + ":";
-    return token.starts_with(prefix) && token.size() > prefix.size();
-}
 
 void GiveProduct(Context& context, Player& player, const std::string& productId) {
     Credit(player.hardMoney, context.tables.gemsOfProduct.at(productId));
@@ -36,7 +31,8 @@ void NotifyPurchase(Context& context, Player& player, Request& request) {
     const std::string& token = request.Text("token");
     const std::string& productId = request.Text("itemID");
     Require(context.tables.gemsOfProduct.contains(productId), "noSuchItem");
-    Require(IsTokenFor(token, productId), "invalidPurchase");
+    // With a real store, this is where the store would be asked.
+    Require(platform::IsSandboxPurchaseTokenFor(token, productId), "invalidPurchase");
 
     const std::string hash = HashSecret(token);
     Require(!context.database.QueryOne("SELECT 1 FROM payments WHERE token_hash = ?", {hash}),
