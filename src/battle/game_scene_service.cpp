@@ -16,8 +16,6 @@
 #include "engine/base/numbers.h"
 #include "engine/ui/progress_bar.h"
 #include "popups/battle/info_popup.h"
-#include "popups/i_popup_service.h"
-#include "services/match/i_matchmaking_service.h"
 
 namespace pipfort {
 namespace {

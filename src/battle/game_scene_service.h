@@ -3,18 +3,18 @@
 
 #include <vector>
 
+#include "api/profile/i_character_service.h"
 #include "app/bus/subscriptions.h"
 #include "app/routines/routine_task.h"
 #include "battle/i_game_scene_service.h"
 #include "battle/tutorial_guide.h"
+#include "popups/i_popup_service.h"
+#include "services/match/i_matchmaking_service.h"
+#include "services/startup/i_server_service.h"
 
 namespace pipfort {
 
 class DicePowerUp;
-class ICharacterService;
-class IMatchmakingService;
-class IPopupService;
-class IServerService;
 class ParloTables;
 
 class GameSceneService final : public IGameSceneService {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "api/profile/i_character_service.h"
 #include "app/debug_mode.h"
 #include "app/scenes.h"
 #include "app/stored_assets.h"
 #include "battle/board/merge_actions.h"
 #include "battle/dice/dice.h"
 #include "battle/game_scene_manager.h"
-#include "battle/i_game_scene_service.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
 #include "battle/records/dice_model.h"
@@ -18,7 +16,6 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/runtime/random.h"
-#include "services/match/i_matchmaking_service.h"
 
 namespace pipfort {
 namespace {

@@ -1,14 +1,14 @@
 // Buys, makes and destroys the dice of a match, through the realtime room so that both clients see them.
 #pragma once
 
+#include "api/profile/i_character_service.h"
 #include "app/bus/subscriptions.h"
 #include "battle/board/i_dice_battle_service.h"
+#include "battle/i_game_scene_service.h"
+#include "services/match/i_matchmaking_service.h"
 
 namespace pipfort {
 
-class ICharacterService;
-class IGameSceneService;
-class IMatchmakingService;
 struct DiceAttributes;
 
 class DiceBattleService final : public IDiceBattleService {

@@ -1,13 +1,10 @@
 #include "battle/realtime/relay_event_service.h"
 
 #include "app/bus/event_controller.h"
-#include "battle/board/i_dice_battle_service.h"
 #include "battle/game_controller.h"
-#include "battle/i_game_scene_service.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
 #include "battle/social/i_emote_service.h"
-#include "mobs/i_mob_service.h"
 
 namespace pipfort {
 namespace {

@@ -8,13 +8,13 @@
 
 #include "app/bus/event_message.h"
 #include "app/container/disposable.h"
+#include "battle/board/i_dice_battle_service.h"
+#include "battle/i_game_scene_service.h"
+#include "mobs/i_mob_service.h"
 #include "relay/listener.h"
 
 namespace pipfort {
 
-class IDiceBattleService;
-class IGameSceneService;
-class IMobService;
 template <class... Args>
 struct RelayEvent;
 

@@ -9,7 +9,6 @@
 #include "engine/runtime/random.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/toggle.h"
-#include "popups/i_popup_service.h"
 
 namespace pipfort {
 namespace {

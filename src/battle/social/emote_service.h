@@ -6,10 +6,9 @@
 #include "app/bus/subscriptions.h"
 #include "app/routines/routine_task.h"
 #include "battle/social/i_emote_service.h"
+#include "popups/i_popup_service.h"
 
 namespace pipfort {
-
-class IPopupService;
 
 class EmoteService final : public IEmoteService {
 public:

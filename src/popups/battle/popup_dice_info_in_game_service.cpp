@@ -8,8 +8,6 @@
 #include "engine/ui/pointer.h"
 #include "menu/collection/dice_container.h"
 #include "popups/dice/dice_stat_sheet.h"
-#include "services/match/i_matchmaking_service.h"
-#include "services/startup/i_server_service.h"
 
 namespace pipfort {
 

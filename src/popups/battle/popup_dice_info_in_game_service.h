@@ -3,13 +3,13 @@
 #pragma once
 
 #include "popups/popup_controller.h"
+#include "services/match/i_matchmaking_service.h"
+#include "services/startup/i_server_service.h"
 
 namespace pipfort {
 
 class DiceContainer;
 class DiceStatSheet;
-class IMatchmakingService;
-class IServerService;
 struct ParloTableTowersTypesItem;
 
 class PopupDiceInfoInGame final : public Component {
