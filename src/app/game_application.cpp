@@ -8,6 +8,8 @@
 #include "app/scenes.h"
 #include "battle/game_scene_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "services/analytics/attribution_manager.h"
+#include "services/analytics/social_tracker.h"
 
 namespace pipfort {
 namespace {
@@ -19,6 +21,8 @@ void BuildStartScene(Object& scene) {
     Object::Create("CompositionRoot", &scene).Add<CompositionRoot>();
     Object::Instantiate<AsyncSceneLoader>("scenes/LoadingScreen", &scene);
     Object::Create("MerivonTimer", &scene).Add<MerivonTimer>();
+    Object::Create("SocialTracker", &scene).Add<SocialTracker>();
+    Object::Create("AttributionManager", &scene).Add<AttributionManager>();
     scene.Add<ApplicationPause>();
 }
 

@@ -11,6 +11,12 @@ class AttributionEvents {
 public:
     using Properties = std::vector<std::pair<std::string, std::string>>;
 
+    // The service's standard purchase event and its keys.
+    static constexpr const char* kPurchase = "purchase";
+    static constexpr const char* kCurrency = "currency";
+    static constexpr const char* kRevenue = "revenue";
+    static constexpr const char* kQuantity = "quantity";
+
     virtual ~AttributionEvents() = default;
 
     virtual void SendEvent(const std::string& name, const Properties& properties) = 0;

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/base/files.h"
+#include "platform/desktop/http_remote_config.h"
+#include "platform/desktop/journal_trackers.h"
 #include "platform/desktop/keyring_storage.h"
 #include "platform/desktop/network_thread.h"
 #include "platform/desktop/private_file_storage.h"
@@ -11,6 +13,7 @@
 #include "platform/desktop/qt_http.h"
 #include "platform/desktop/qt_web_sockets.h"
 #include "platform/desktop/sandbox_social_login.h"
+#include "platform/desktop/system_url_opener.h"
 #include "platform/facility.h"
 
 namespace pipfort::platform {
@@ -37,6 +40,17 @@ struct DesktopPlatform::Facilities {
     Installed<DeviceIdentity, ProfileIdentity> identity{*secretsFile};
     Installed<SocialLogin, SandboxSocialLogin> socialLogin{*secretsFile, options.socialIdentity,
                                                            options.serverUrl + "/social/"};
+
+    Installed<RemoteConfig, HttpRemoteConfig> remoteConfig{*http, options.serverUrl + "/config.json"};
+    Installed<Reachability, ServerReachability> reachability{*remoteConfig};
+
+    Journal journal{InProfile("journal.jsonl")};
+    Installed<Analytics, JournalAnalytics> analytics{journal};
+    Installed<AttributionEvents, JournalAttributionEvents> attributionEvents{journal};
+    Installed<InstallAttribution, FileInstallAttribution> installAttribution{journal,
+                                                                             InProfile("attribution.json")};
+    Installed<SocialAppEvents, JournalSocialAppEvents> socialAppEvents{journal};
+    Installed<UrlOpener, SystemUrlOpener> urlOpener{journal};
 };
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {

@@ -7,6 +7,10 @@
 
 namespace pipfort {
 
+namespace platform {
+struct Revenue;
+}
+
 class AnalyticsTracker {
 public:
     // Every event also carries the static data, except those keys that an event has once given itself.
@@ -15,6 +19,8 @@ public:
     static void TrackEvent(std::string_view name, std::string_view property, const Value& value);
     // The one property is named "value".
     static void TrackEvent(std::string_view name, const Value& value);
+
+    static void TrackRevenue(const platform::Revenue& revenue);
 
     static void SetUserID(std::string_view id);
     static void SetUserProperty(std::string_view name, const Value& value);
