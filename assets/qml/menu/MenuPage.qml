@@ -4,7 +4,6 @@ import "../engine"
 
 Item {
     width: Ui.canvasWidth
-    height: parent ? parent.height : 0
     // A page out of sight stays active, but is not drawn.
     opacity: parent && Math.abs(x + parent.x) < width ? 1 : 0
 }

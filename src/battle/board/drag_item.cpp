@@ -25,7 +25,11 @@ void DragItem::OnPointerUp(const PointerEvent& /*event*/) {
 
 void DragItem::OnBeginDrag(const PointerEvent& event) {
     _isDragging = true;
-    Owner().SetParent(GameSceneManager::Instance()->dragParent.Get());
+    if (_dice->isStatic) {
+        Owner().SetSortOverride(1);
+    } else {
+        Owner().SetParent(GameSceneManager::Instance()->dragParent.Get());
+    }
     // So that the slot under the finger gets the drop.
     Owner().SetBlocksInput(false);
     EventController::Invoke(EventMessage::OnDragging, _dice);
@@ -52,6 +56,11 @@ void DragItem::Release() {
 void DragItem::PutBack() {
     if (!std::exchange(_isDragging, false)) return;
     Owner().SetBlocksInput(true);
+    if (_dice->isStatic) {
+        Owner().SetSortOverride(std::nullopt);
+        Owner().SetLocalPosition({});
+        return;
+    }
     _dice->diceSlot->Place(*_dice);
     // A die that appeared meanwhile has had this one's towers take the finger's place for their own.
     EventController::Invoke(EventMessage::SetBulletStartPos);

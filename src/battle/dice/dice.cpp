@@ -135,7 +135,8 @@ void Dice::StartAnim() {
 }
 
 void Dice::SetDraggable(bool isDraggable) {
-    if (!isStatic) Owner().Get<DragItem>()->SetDraggable(isDraggable);
+    // A static copy gets a handler only when it is to be dragged; any other must leave taps to its cell.
+    if (isDraggable || Owner().Get<DragItem>()) Owner().GetOrAdd<DragItem>().SetDraggable(isDraggable);
 }
 
 void Dice::StoreSlot() {

@@ -23,7 +23,7 @@ class Dice final : public Component, public relay::InstantiateListener {
 public:
     Dice(Object& owner, DiceType type, bool isStatic);
 
-    // A display copy that fills `parent`. It has no towers, skills or effects and takes no input; each Init
+    // A display copy that fills `parent`. It has no towers, skills or effects and no button; each Init
     // gives it the stats and the face of an entry, also of another type.
     static Dice& CreateStatic(DiceType type, Object& parent);
 

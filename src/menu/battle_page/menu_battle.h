@@ -95,11 +95,11 @@ private:
     bool _isPvP = false;
     // A start request is waiting for the realtime lobby.
     bool _isMatchSearching = false;
-    bool _isTutorialArmed = false;
     int _gameID = 0;
     int _pveKeysMaxAdCount = 0;
     RoutineTaskPtr _pveKeysTimerRoutine;
     Subscriptions _subscriptions;
+    Subscriptions _tutorialSubscriptions;
 };
 
 }  // namespace pipfort

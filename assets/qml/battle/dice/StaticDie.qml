@@ -7,7 +7,9 @@ DieFace {
     property bool showsPips: false
     property bool legendary: false
 
-    anchors.fill: parent
+    // Not anchored, so that it can be dragged.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     grade: showsPips ? pips : 0
     rarity: legendary ? 4 : 0
 }

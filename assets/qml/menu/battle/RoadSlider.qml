@@ -1,0 +1,69 @@
+// A track along the whole road, filled up to a marker that bears a number.
+import QtQuick
+import "../../controls"
+import "../../engine"
+import "../../theme"
+
+ProgressWidget {
+    id: root
+
+    property color tone
+    property alias color: bed.color
+    property alias icon: picture.sprite
+    property alias showsMarker: marker.visible
+    readonly property alias label: label
+
+    x: RoadMetrics.start
+    y: (parent.height - height) / 2
+    height: 22
+    maximum: 100
+
+    Rectangle {
+        id: bed
+
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.ink
+    }
+
+    Rectangle {
+        width: root.width * root.fraction
+        height: root.height
+        radius: height / 2
+        color: root.tone
+    }
+
+    Rectangle {
+        id: marker
+
+        x: root.width * root.fraction - width / 2
+        z: 1
+        anchors.verticalCenter: parent.verticalCenter
+        width: words.width + Theme.gap + 6
+        height: 58
+        radius: height / 2
+        color: Theme.shaded(root.tone, 0.15)
+        border.color: Theme.ink
+        border.width: 4
+
+        Row {
+            id: words
+
+            anchors.centerIn: parent
+            spacing: 4
+
+            Picture {
+                id: picture
+
+                size: 42
+            }
+
+            Label {
+                id: label
+
+                height: picture.height
+                size: Theme.fontSmall
+            }
+        }
+    }
+}

@@ -1,0 +1,212 @@
+#include "menu/battle_page/menu_battle.h"
+
+#include "app/common_controller.h"
+#include "app/main_controller.h"
+#include "app/routines/routine_controller.h"
+#include "battle/dice/dice_attributes.h"
+#include "engine/base/numbers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "menu/collection/dice_cells.h"
+#include "menu/main/main_scene_manager.h"
+#include "menu/main/tutorial_stage.h"
+#include "menu/road/items_container.h"
+#include "services/ads/ad_controller.h"
+#include "services/analytics/analytics_tracker.h"
+
+namespace pipfort {
+namespace {
+
+constexpr int kAboveTutorialFade = 11;
+
+}  // namespace
+
+MenuBattle::MenuBattle(Object& owner)
+    : Component(owner),
+      mainHand(FindSeries<DiceContainer>("HandSlot", kDeckSize)),
+      toggles(HandSelectionUIToggle::BindAll(owner)),
+      rewardsRatingProgress(Find<ScrollView>("Road")),
+      rewardsRatingProgressRect(Find("RoadWindow")),
+      ItemsContainer{"RoadCell", "menu/battle/RoadCell",
+                     [](Object& cell) { cell.Add<pipfort::ItemsContainer>(); }},
+      ratingSlider(Find<ProgressBar>("RatingSlider")),
+      recordSlider(Find<ProgressBar>("RecordSlider")),
+      scoreSlider(Find<ProgressBar>("ScoreSlider")),
+      sliderRatingText(Find<Text>("SliderRatingText")),
+      sliderRecordText(Find<Text>("SliderRecordText")),
+      vipLocker(Find("VipLocker")),
+      userNameText(Find<Text>("UserNameText")),
+      ratingText(Find<Text>("RatingText")),
+      levelText(Find<Text>("RatingLevelText")),
+      ratingLevelIcon(Find<Image>("RatingLevelIcon")),
+      avatar(Find<Image>("Avatar")),
+      avatarPreloader(Find("AvatarPreloader")),
+      dailyBonusNotifyIcon(Find("DailyBonusNotifyIcon")),
+      _pveKeysText(Find<Text>("PvEKeysText")),
+      _timerText(Find<Text>("KeysTimerText")),
+      _buyKeysPriceText(Find<Text>("BuyKeysPriceText")),
+      _pveChestProgressText(Find<Text>("PvEChestProgressText")),
+      _pvpButton(Find<Button>("PvPButton")),
+      _pveButton(Find<Button>("PvEButton")),
+      _pveChestButton(Find<Button>("PvEChestButton")),
+      _pvpAdButton(Find<Button>("PvPAdButton")),
+      _pveAdButton(Find<Button>("PvEAdButton")),
+      _btnPVELocker(Find("PvELocker")),
+      _pveChestAvailable(Find("PvEChestAvailable")),
+      _pvpBoostEffect(Find("PvPBoostEffect")),
+      _pveChestSlider(Find<ProgressBar>("PvEChestSlider")) {}
+
+void MenuBattle::OnCreate() {
+    Find<Button>("OptionButton").SetAction(this, &MenuBattle::OptionButton);
+    Find<Button>("UserInfoButton").SetAction(this, &MenuBattle::UserInfoButton);
+    Find<Button>("DailyBonusButton").SetAction(this, &MenuBattle::DailyBonusButton);
+    _pveAdButton->SetAction(this, &MenuBattle::PvEAdButton);
+    rewardsRatingProgress->scrolled.Subscribe(
+        this, [] { EventController::Invoke(EventMessage::OnValueChange, std::string(kRoadScrollEvent)); });
+}
+
+void MenuBattle::OnStart() {
+    _subscriptions.Add(EventMessage::OnRelayJoinedLobby, this, &MenuBattle::OnRelayJoinedLobby);
+    _subscriptions.Add(EventMessage::OnRelayJoinedLobbyFailed, this, &MenuBattle::OnRelayJoinedLobbyFailed);
+    _subscriptions.Add(EventMessage::OnRelayDisconnect, this, &MenuBattle::OnRelayDisconnect);
+    _subscriptions.Add(EventMessage::StopMatchSearching, this, &MenuBattle::OnStopMatchSearching);
+    _subscriptions.Add(EventMessage::RewardAdAvailabilityChange, this,
+                       &MenuBattle::OnRewardAdAvailabilityChange);
+    InitPvPAdButton();
+    _pvpBoostEffect->SetActive(MainController::IsPvPBusted());
+}
+
+void MenuBattle::OnDestroy() {
+    StopIfAny(_pveKeysTimerRoutine);
+    _subscriptions.Clear();
+    _tutorialSubscriptions.Clear();
+}
+
+// --- Buttons that open a popup
+
+void MenuBattle::OptionButton() {
+    CommonController::ShowPopup<IPopupOptionsService>();
+}
+
+void MenuBattle::UserInfoButton() {
+    CommonController::ShowPopup<IPopupUserInfoService>({true});
+}
+
+void MenuBattle::DailyBonusButton() {
+    CommonController::ShowPopup<IPopupDailyBonusService>();
+}
+
+void MenuBattle::StartPvPButton() {
+    Log::Error("StartPvPButton");
+    _isPvP = true;
+    CommonController::ShowPopup<IPopupChooseBattleService>({true});
+}
+
+void MenuBattle::StartPvEButton() {
+    Log::Error("StartPvEButton");
+    _isPvP = false;
+    CommonController::ShowPopup<IPopupChooseBattleService>({false});
+}
+
+// --- The tutorial's last step
+
+void MenuBattle::SetButtons() {
+    _tutorialSubscriptions.Clear();
+    if (CurrentTutorialStage() >= TutorialStage::Done) {
+        _pvpButton->SetAction(this, &MenuBattle::StartPvPButton);
+        return;
+    }
+    _tutorialSubscriptions.Add(EventMessage::Restore, this, &MenuBattle::Restore);
+    _pvpButton->Owner().SetSortOverride(kAboveTutorialFade);
+    _pvpButton->SetAction(this, &MenuBattle::StartTutorialPvPButton);
+}
+
+void MenuBattle::StartTutorialPvPButton() {
+    AnalyticsTracker::TrackEvent(AnalyticsTracker::EVENT_TUTORIAL, "state", "TUTORIAL_START_BT_PRESSED");
+    StartPvPMatch(0);
+}
+
+void MenuBattle::Restore() {
+    _pvpButton->Owner().SetSortOverride(std::nullopt);
+    FinishTutorial();
+    // The hint and its arrow go with it.
+    MainSceneManager::Instance()->tutorialFade->SetActive(false);
+    SetButtons();
+}
+
+// --- Rewarded ads
+
+void MenuBattle::InitPvPAdButton() {
+    RefreshPvPAdButton();
+    _pvpAdButton->SetAction(
+        [this] { AdController::ShowRewardedAd(WhileAlive([this] { ActivatePvPBoost(); })); });
+}
+
+void MenuBattle::ActivatePvPBoost() {
+    EventController::Invoke(EventMessage::OnPvPBusted);
+    _pvpBoostEffect->SetActive(true);
+    _pvpAdButton->SetActive(false);
+}
+
+void MenuBattle::PvEAdButton() {
+    AdController::ShowRewardedAd(MainController::GetPvEAdKeys);
+}
+
+void MenuBattle::OnRewardAdAvailabilityChange() {
+    RefreshPvEAdButton();
+    RefreshPvPAdButton();
+}
+
+void MenuBattle::RefreshPvPAdButton() {
+    _pvpAdButton->SetActive(AdController::IsRewardAdAvailable() && !MainController::IsPvPBusted() &&
+                            CurrentTutorialStage() >= TutorialStage::Done);
+}
+
+void MenuBattle::RefreshPvEAdButton() {
+    _pveAdButton->SetActive(_pveKeysMaxAdCount > 0 && AdController::IsRewardAdAvailable());
+}
+
+// --- Co-op keys and the co-op chest
+
+void MenuBattle::InitPvEButton(int pveKeys, int pveMaxKeys, int pveKeysRefreshPeriod, int pveKeysRefreshPrice,
+                               int pveKeysMaxAdCount) {
+    _pveKeysMaxAdCount = pveKeysMaxAdCount;
+    _pveKeysText->SetText(fmt::format("{}/{}", pveKeys, pveMaxKeys));
+    _btnPVELocker->SetActive(pveKeys <= 0);
+    if (pveKeys > 0) {
+        _pveButton->SetAction(this, &MenuBattle::StartPvEButton);
+        StopIfAny(_pveKeysTimerRoutine);
+        return;
+    }
+    _buyKeysPriceText->SetText(std::to_string(pveKeysRefreshPrice));
+    _pveButton->SetAction(
+        [] { CommonController::ShowPopup<IPopupConfirmActionService>({"MENU_BTN_PVE_BUY_KEYS"}); });
+    _pveKeysTimerRoutine =
+        RoutineController::StartRoutine(PvEKeysTimerRoutine(pveKeysRefreshPeriod), "PvEKeysTimerRoutine");
+    RefreshPvEAdButton();
+}
+
+Routine MenuBattle::PvEKeysTimerRoutine(int time) {
+    while (time > 0) {
+        co_await WaitSeconds(1);
+        _timerText->SetText(FormatHoursMinutesSeconds(--time));
+    }
+    _timerText->SetText(FormatHoursMinutesSeconds(0));
+    _pveButton->SetAction(this, &MenuBattle::StartPvEButton);
+}
+
+void MenuBattle::PvEChestProgress(int cur, int max) {
+    _pveChestProgressText->SetText(fmt::format("{}/{}", cur, max));
+    _pveChestSlider->SetValue(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 1);
+    _pveChestAvailable->SetActive(cur >= max);
+    if (cur >= max) {
+        _pveChestButton->SetAction(MainController::PvEChestOpen);
+    } else {
+        _pveChestButton->SetAction([] { CommonController::ShowPopup<IPopupChestService>({"ratingLevels"}); });
+    }
+}
+
+}  // namespace pipfort
