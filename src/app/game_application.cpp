@@ -8,38 +8,34 @@
 #include "app/scenes.h"
 #include "battle/game_scene_manager.h"
 #include "engine/scene/scene_manager.h"
-<<<<<<< Updated upstream
 #include "services/analytics/attribution_manager.h"
 #include "services/analytics/social_tracker.h"
-    =======
-#include "menu/main/main_scene_manager.h"
-    >>>>>>> Stashed changes
 
-    namespace pipfort {
-    namespace {
+namespace pipfort {
+namespace {
 
-    void BuildStartScene(Object& scene) {
-        const std::vector<DebugDice> debugDeck{
-            {DiceType::fire}, {DiceType::air}, {DiceType::electric}, {DiceType::poison}, {DiceType::ice}};
-        Object::Create("DebugMode", &scene).Add<DebugMode>(debugDeck);
-        Object::Create("CompositionRoot", &scene).Add<CompositionRoot>();
-        Object::Instantiate<AsyncSceneLoader>("scenes/LoadingScreen", &scene);
-        Object::Create("MerivonTimer", &scene).Add<MerivonTimer>();
-        Object::Create("SocialTracker", &scene).Add<SocialTracker>();
-        Object::Create("AttributionManager", &scene).Add<AttributionManager>();
-        scene.Add<ApplicationPause>();
-    }
+void BuildStartScene(Object& scene) {
+    const std::vector<DebugDice> debugDeck{
+        {DiceType::fire}, {DiceType::air}, {DiceType::electric}, {DiceType::poison}, {DiceType::ice}};
+    Object::Create("DebugMode", &scene).Add<DebugMode>(debugDeck);
+    Object::Create("CompositionRoot", &scene).Add<CompositionRoot>();
+    Object::Instantiate<AsyncSceneLoader>("scenes/LoadingScreen", &scene);
+    Object::Create("MerivonTimer", &scene).Add<MerivonTimer>();
+    Object::Create("SocialTracker", &scene).Add<SocialTracker>();
+    Object::Create("AttributionManager", &scene).Add<AttributionManager>();
+    scene.Add<ApplicationPause>();
+}
 
-    }  // namespace
+}  // namespace
 
-    void StartApplication() {
-        SceneManager::SetScenes({
-            {kStartSceneName, "scenes/StartScene", BuildStartScene},
-            {kMainSceneName, "scenes/MainScene", [](Object& scene) { scene.Add<MainSceneManager>(); }},
+void StartApplication() {
+    SceneManager::SetScenes({
+        {kStartSceneName, "scenes/StartScene", BuildStartScene},
+        {kMainSceneName, "scenes/MainScene", {}},
 
-            {kGameSceneName, "scenes/GameScene", [](Object& scene) { scene.Add<GameSceneManager>(); }},
-        });
-        SceneManager::Load(kStartSceneIndex);
-    }
+        {kGameSceneName, "scenes/GameScene", [](Object& scene) { scene.Add<GameSceneManager>(); }},
+    });
+    SceneManager::Load(kStartSceneIndex);
+}
 
 }  // namespace pipfort
