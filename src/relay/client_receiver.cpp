@@ -18,7 +18,7 @@ public:
 
     void Receive(wire::Message& message) {
         std::visit(
-            [this](auto& content) {
+            [&](auto& content) {
                 if constexpr (requires { On(content); }) {
                     On(content);
                 } else if constexpr (requires(Room & room) { On(room, content); }) {

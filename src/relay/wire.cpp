@@ -95,7 +95,7 @@ public:
     template <typename... Ts>
     void Write(const std::variant<Ts...>& choice) {
         Write(static_cast<std::uint8_t>(choice.index()));
-        std::visit([this](const auto& chosen) { Write(chosen); }, choice);
+        std::visit([&](const auto& chosen) { Write(chosen); }, choice);
     }
 
     void Write(const Record auto& record) {

@@ -54,7 +54,10 @@ TEST_F(Matchmaking, LeavingTheQueueOrTheServerCostsNothingAndStartsNothing) {
 }
 
 TEST_F(Matchmaking, CoopTakesAKeyAndIsRefusedWithoutOne) {
-    Seed([](Player& player) { player.pveKeys = 1; });
+    Seed([](Player& player) {
+        player.pveKeys = 1;
+        player.pveKeysRefillAt = player.registeredAt + variables::kHour;
+    });
     Play(false);
     EXPECT_EQ(Me().pveKeys, 0);
     EXPECT_EQ(Queue(*_game, true), "wrongState");
