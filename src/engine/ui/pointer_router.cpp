@@ -83,7 +83,7 @@ void PointerRouter::Wheel(Vec2 position, float notches) {
     if (_down) return;
     for (Object* object = Hit(position); object; object = object->Parent()) {
         ScrollView* view = object->Get<ScrollView>();
-        if (!view || !view->IsActiveAndEnabled() || !view->vertical) continue;
+        if (!view || !view->IsActiveAndEnabled() || !view->vertical || view->IsPaged()) continue;
         RunGuarded("the mouse wheel", [&] { view->Wheel(notches); });
         return;
     }

@@ -37,6 +37,9 @@ public:
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _dragging; }
 
+    // True for a class that keeps the content on whole pages.
+    virtual bool IsPaged() const { return false; }
+
     // Notches of the mouse wheel; positive is towards the top.
     void Wheel(float notches);
 

@@ -16,4 +16,8 @@ void ShowPlayerAvatarInMenu(const Sprite& avatar);
 void OpenShopAtHardMoney();
 void OpenShopAtSoftMoney();
 
+void LeaveDiceSwitchMode();
+// Makes the coin and gem effects fly to that page's counters; a page without any changes nothing.
+void AimCurrencyEffectsAtPage(int page);
+
 }  // namespace pipfort

@@ -1,0 +1,62 @@
+#include "tools/headless/headless_game.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QCoreApplication>
+
+#include "engine/runtime/application.h"
+#include "tools/headless/embedded_server.h"
+
+namespace pipfort {
+namespace {
+
+std::unique_ptr<EmbeddedServer> MakeServer(const HeadlessOptions& options, const Clock& clock) {
+    if (!options.serverUrl.empty()) return nullptr;
+    return std::make_unique<EmbeddedServer>(
+        server::ServerOptions{.dataDirectory = options.profileFolder + "/server", .seed = options.seed},
+        clock);
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : _speed(options.speed),
+      _systemClock(options.speed),
+      _window(options.width, options.height),
+      _server(MakeServer(options, _steppedClock)),
+      _host({.profileFolder = options.profileFolder,
+             .serverUrl = _server ? _server->Get().Url() : options.serverUrl,
+             .socialIdentity = options.socialIdentity},
+            TimeSource(), _window.Views(), options.seed),
+      _robot(_window, [this] { RunFrame(); }) {}
+
+HeadlessGame::~HeadlessGame() = default;
+
+const Clock& HeadlessGame::TimeSource() const {
+    if (_server) return _steppedClock;
+    return _systemClock;
+}
+
+void HeadlessGame::RunFrame() {
+    const double frameSeconds = 1.0 / std::max(Application::targetFrameRate, 1);
+    if (_server) {
+        // Also before the frame: a tap may have sent something since the last one.
+        _server->CatchUp();
+        _steppedClock.Advance(frameSeconds);
+    } else {
+        AwaitFrameTime(frameSeconds);
+    }
+    GetEngine().RunFrame();
+    _window.Settle();
+    if (_server) _server->CatchUp();
+}
+
+void HeadlessGame::AwaitFrameTime(double frameSeconds) {
+    QCoreApplication::processEvents();
+    const double remaining = _lastFrameTime + frameSeconds - _systemClock.Seconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(remaining / _speed));
+    _lastFrameTime = _systemClock.Seconds();
+}
+
+}  // namespace pipfort

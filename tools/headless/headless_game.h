@@ -1,0 +1,56 @@
+// The whole real game without a window, for the driver and the benchmarks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "desktop/game_host.h"
+#include "tools/robot/robot.h"
+
+namespace pipfort {
+
+class EmbeddedServer;
+
+struct HeadlessOptions {
+    std::string profileFolder;
+    // Empty: a server of its own, with its data in the profile folder, and frames as fast as they can run.
+    std::string serverUrl;
+    // With a server elsewhere: how many times real time the clock runs.
+    double speed = 1;
+    std::string socialIdentity;
+    std::uint32_t seed = 1;
+    int width = 540;
+    int height = 960;
+};
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const HeadlessOptions& options);
+    ~HeadlessGame();
+
+    // Frames that run before this have no game in them.
+    void Start() { _host.Start(); }
+    // Lets one frame's time pass, by stepping the clock or by waiting for it, and runs the frame.
+    void RunFrame();
+
+    // Null when the server is elsewhere.
+    EmbeddedServer* OwnServer() { return _server.get(); }
+    Engine& GetEngine() { return _host.GetEngine(); }
+    OffscreenWindow& Window() { return _window; }
+    Robot& Player() { return _robot; }
+
+private:
+    const Clock& TimeSource() const;
+    void AwaitFrameTime(double frameSeconds);
+
+    double _speed;
+    SteppedClock _steppedClock;
+    SystemClock _systemClock;
+    double _lastFrameTime = 0;
+    OffscreenWindow _window;
+    std::unique_ptr<EmbeddedServer> _server;
+    GameHost _host;
+    Robot _robot;
+};
+
+}  // namespace pipfort
