@@ -33,7 +33,7 @@ QString EngineBridge::translate(const QString& key) const {
 }
 
 QString EngineBridge::styled(const QString& markup, qreal fontSize) const {
-    return ToStyledText(markup, fontSize, _pixelRatio);
+    return ToStyledText(markup, fontSize);
 }
 
 QString EngineBridge::art(const QString& sprite, qreal width, qreal height, const QColor& tint,

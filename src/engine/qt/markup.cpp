@@ -21,17 +21,17 @@ int NearestFontSize(const QString& value, qreal fontSize) {
     return static_cast<int>(nearest - kFactors.begin()) + 1;
 }
 
-QString SpriteTag(const QString& name, qreal fontSize, qreal pixelRatio) {
+QString SpriteTag(const QString& name, qreal fontSize) {
     constexpr qreal kSpriteToFontSize = 1.1;
     const int side = qRound(fontSize * kSpriteToFontSize);
-    const QString source =
-        ArtProvider::Source("inline/" + name, QSizeF(side, side) * pixelRatio, Qt::white, false);
+    // Text shows a picture at one canvas unit to a pixel, whatever size the tag gives.
+    const QString source = ArtProvider::Source("inline/" + name, QSizeF(side, side), Qt::white, false);
     return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(source).arg(side);
 }
 
 }  // namespace
 
-QString ToStyledText(const QString& markup, qreal fontSize, qreal pixelRatio) {
+QString ToStyledText(const QString& markup, qreal fontSize) {
     if (!markup.contains('<')) return markup;
     static const QRegularExpression tags(
         R"re(<(/?)(b|i|br|color|size|sprite)(?:(?: name)?="?([#%.\w]+)"?)?>)re");
@@ -43,7 +43,7 @@ QString ToStyledText(const QString& markup, qreal fontSize, qreal pixelRatio) {
         const QString name = tag.captured(2);
         const QString value = tag.captured(3);
         if (name == "sprite") {
-            styled += SpriteTag(value, fontSize, pixelRatio);
+            styled += SpriteTag(value, fontSize);
         } else if (name != "color" && name != "size") {
             styled += tag.captured();
         } else if (tag.capturedLength(1) > 0) {

@@ -6,6 +6,6 @@
 namespace pipfort {
 
 // A text without any '<' comes back as it is, to be shown as plain text. Unknown tags are shown literally.
-QString ToStyledText(const QString& markup, qreal fontSize, qreal pixelRatio);
+QString ToStyledText(const QString& markup, qreal fontSize);
 
 }  // namespace pipfort
