@@ -1,11 +1,21 @@
 #include "app/main_controller.h"
 
 #include "api/profile/i_character_service.h"
+#include "services/startup/i_server_service.h"
+#include "services/store/i_iap_service.h"
 
 namespace pipfort {
 
 std::shared_ptr<SocialUserProfile> MainController::FacebookProfile() {
     return Service<ICharacterService>()->FacebookProfile();
+}
+
+void MainController::BuyItem(const std::string& sku) {
+    Service<IIAPService>()->BuyItem(sku);
+}
+
+int MainController::GetDiceRarityById(int diceId) {
+    return Service<IServerService>()->GetRarityByDiceId(diceId);
 }
 
 void MainController::FacebookLogin() {

@@ -12,7 +12,11 @@
 #include "platform/desktop/profile_identity.h"
 #include "platform/desktop/qt_http.h"
 #include "platform/desktop/qt_web_sockets.h"
+#include "platform/desktop/sandbox_ads.h"
+#include "platform/desktop/sandbox_notifications.h"
 #include "platform/desktop/sandbox_social_login.h"
+#include "platform/desktop/sandbox_store.h"
+#include "platform/desktop/sandbox_store_review.h"
 #include "platform/desktop/system_url_opener.h"
 #include "platform/facility.h"
 
@@ -51,6 +55,12 @@ struct DesktopPlatform::Facilities {
                                                                              InProfile("attribution.json")};
     Installed<SocialAppEvents, JournalSocialAppEvents> socialAppEvents{journal};
     Installed<UrlOpener, SystemUrlOpener> urlOpener{journal};
+
+    Installed<Store, SandboxStore> store{*secretsFile};
+    Installed<Ads, SandboxAds> ads;
+    Installed<StoreReview, SandboxStoreReview> storeReview{journal, *urlOpener};
+    Installed<LocalNotifications, SandboxNotifications> localNotifications{journal};
+    Installed<PushNotifications, SandboxPush> push{journal};
 };
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {

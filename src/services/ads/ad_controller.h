@@ -1,9 +1,8 @@
-// The facade through which views offer and show ads.
+// The facade through which views reach the ads.
 #pragma once
 
-#include <functional>
-
 #include "app/container/facade.h"
+#include "services/ads/i_ad_service.h"
 
 namespace pipfort {
 
@@ -11,11 +10,12 @@ class AdController final : public Facade<AdController> {
 public:
     using Facade::Facade;
 
-    // A change is announced by RewardAdAvailabilityChange.
-    static bool IsRewardAdAvailable();
-    // `callback` runs when the player has earned the reward.
-    static void ShowRewardedAd(std::function<void()> callback);
-    static void ShowInterstitial();
+    static bool IsRewardAdAvailable() { return Service<IAdService>()->RewardedAvailability(); }
+    // The callback may run long after the view that asked is gone: wrap it in WhileAlive.
+    static void ShowRewardedAd(std::function<void()> callback) {
+        Service<IAdService>()->ShowRewarded(std::move(callback));
+    }
+    static void ShowInterstitial() { Service<IAdService>()->ShowInterstitial(); }
 };
 
 }  // namespace pipfort
