@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/compression.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "server/core/endpoint.h"
 #include "server/core/gateway.h"
@@ -37,6 +38,11 @@ std::string ClientConfig(const ServerOptions& options, const std::string& host) 
 void AddDocuments(Context& context) {
     context.gateway.Serve("/config.json", "application/json",
                           std::bind_front(RemoteConfig, std::cref(context.options)));
+
+    // Every user of the client's sandbox social network has the same photo.
+    context.gateway.Serve("/social/", "image/png",
+                          [photo = ReadFile(AssetPath("sandbox/portrait.png")).value_or("")](
+                              const std::string&) { return photo; });
 
     for (const auto& [name, text] : context.tables.files) {
         context.gateway.Serve(

@@ -36,7 +36,9 @@ public:
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        const auto entry = entries.find(CleanPath(request.url()));
+        const std::string path = CleanPath(request.url());
+        auto entry = entries.find(path);
+        if (entry == entries.end()) entry = entries.find(path.substr(0, path.find('/', 1) + 1));
         if (entry == entries.end() || request.method() != QHttpServerRequest::Method::Get) return false;
         const std::string body = entry->second.document(request.value("Host").toStdString());
         makeResponder(request, socket).write(QByteArray::fromStdString(body), entry->second.contentType);

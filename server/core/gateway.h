@@ -20,6 +20,7 @@ public:
     ~Gateway();
 
     void Accept(const std::string& path, Acceptor acceptor);
+    // A path of the form "/folder/" stands for everything below that folder.
     void Serve(const std::string& path, const std::string& contentType, Document document);
 
     // Returns the port. Throws std::runtime_error when it cannot be had.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -21,6 +22,8 @@ constexpr int kMaxRedirects = 8;
 struct Transfer {
     std::weak_ptr<Http::Callback> done;
     QPointer<QNetworkReply> reply;
+    QDeadlineTimer deadline{kTimeLimit};
+    int redirects = 0;
     std::unique_ptr<OperationInFlight> operation = std::make_unique<OperationInFlight>();
 
     void Finish(HttpResponse response) {
@@ -44,10 +47,8 @@ QNetworkRequest MakeRequest(const QUrl& url) {
     QNetworkRequest request(url);
     // Naming an encoding ourselves also keeps Qt from inflating the body.
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
     return request;
 }
 
@@ -60,24 +61,26 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     return {.status = status, .body = {body.begin(), body.end()}};
 }
 
+// Redirects come back through here, so that every address on the way is checked.
 void Start(QObject& owner, const QUrl& url, const std::shared_ptr<Transfer>& transfer) {
     if (!IsWebAddress(url)) return transfer->Finish({.error = "Not an http or https address"});
 
     QNetworkReply* reply = AccessManager(owner).get(MakeRequest(url));
     transfer->reply = reply;
-    QTimer::singleShot(kTimeLimit, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (!IsWebAddress(target)) return reply->abort();
-        Q_EMIT reply->redirectAllowed();
-    });
+    QTimer::singleShot(static_cast<int>(transfer->deadline.remainingTime()), reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (std::max(received, total) > kMaxBodyBytes) reply->abort();
     });
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
-        [reply, transfer] {
-            transfer->Finish(ReadResponse(*reply));
+        [&owner, reply, transfer] {
             reply->deleteLater();
+            const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (target.isEmpty() || reply->error() != QNetworkReply::NoError)
+                return transfer->Finish(ReadResponse(*reply));
+            if (++transfer->redirects > kMaxRedirects)
+                return transfer->Finish({.error = "Too many redirects"});
+            Start(owner, reply->url().resolved(target), transfer);
         },
         Qt::SingleShotConnection);
 }

@@ -15,7 +15,7 @@ namespace pipfort::platform {
 namespace {
 
 constexpr std::chrono::seconds kConnectTimeLimit{15};
-constexpr std::chrono::seconds kCloseTimeLimit{3};
+constexpr std::chrono::seconds kCloseTimeLimit{15};
 constexpr quint64 kMaxMessageBytes = quint64{32} << 20;
 
 // The main thread's view of a socket. The network thread only holds it weakly, to address its notices.

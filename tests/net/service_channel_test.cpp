@@ -1,0 +1,156 @@
+#include "data/data_error.h"
+#include "data/pack_array.h"
+#include "net/service/pack_conversion.h"
+#include "net/service/parlo_service_communicator.h"
+#include "tests/net/scripted_test.h"
+
+namespace pipfort {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ServiceChannelTest : public ScriptedTest {
+protected:
+    void Start() {
+        channel.StartCommunicator();
+        Settle();
+    }
+    void Say() {
+        channel.Request("", MakeRecord({{"t", "chat.say"}}), NoteCode());
+        Settle();
+    }
+    std::size_t TimesSaid() const { return server.RequestsOf("chat.say").size(); }
+
+    ParloServiceCommunicator& channel = Object::Create("Channel").Add<ParloServiceCommunicator>();
+};
+
+TEST_F(ServiceChannelTest, LogsInAndRunsEachOwnersReadyCallbackOnceFromTheFrame) {
+    const Tracked owner;
+    int readyCalls = 0;
+    Say();
+    channel.StartCommunicator(&owner, [&] { ++readyCalls; });
+    channel.StartCommunicator(&owner, [&] { ++readyCalls; });
+    Settle();
+    EXPECT_THAT(codes, ElementsAre("notReady"));
+    EXPECT_EQ(readyCalls, 1);
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_THAT(LastRequest()->Keys(), ElementsAre("t", "data", "id"));
+    EXPECT_THAT(LastRequest()->GetRecord("data")->Values(), ElementsAre(kClientKey, kUserId, kToken));
+
+    channel.StartCommunicator(&owner, [&] { ++readyCalls; });
+    EXPECT_EQ(readyCalls, 1);
+    Settle();
+    EXPECT_EQ(readyCalls, 2);
+}
+
+TEST_F(ServiceChannelTest, ARefusedLoginIsNeverReadyAndNeverRetried) {
+    server.onRequest = [this](const Record& request) { server.Answer(request, "wrongToken"); };
+    channel.StartCommunicator(nullptr, [] { ADD_FAILURE(); });
+    Advance(5);
+    EXPECT_FALSE(channel.Ready());
+    EXPECT_EQ(server.requests.size(), 1u);
+}
+
+TEST_F(ServiceChannelTest, GarbageAndOtherRequestsAnswersAreIgnored) {
+    Start();
+    Say();
+    for (const Bytes& frame : {Bytes{}, Bytes{0xC1}, Bytes{0x91, 0x01}, Bytes{0xDB, 0xFF, 0xFF, 0xFF, 0xFF},
+                               Bytes{0x81, 0xA1}, Bytes(100'000, 0x91)}) {
+        server.SendFrame(frame);
+    }
+    server.Answer(LastRequest(), "another id", {{"id", 99}});
+    server.Answer(LastRequest(), "another type", {{"t", "chat.last"}});
+    server.Answer(LastRequest(), "unnumbered", {{"id", 0}});
+    server.Answer(LastRequest(), "again");
+    Settle();
+    EXPECT_THAT(codes, ElementsAre("unnumbered"));
+    EXPECT_TRUE(channel.Ready());
+}
+
+TEST_F(ServiceChannelTest, AnOfflineServiceIsAskedFourTimesASecondApart) {
+    Start();
+    server.onRequest = [this](const Record& request) { server.Answer(request, "serviceOffline"); };
+    Say();
+    Advance(2.75);
+    EXPECT_EQ(TimesSaid(), 3u);
+    EXPECT_THAT(codes, IsEmpty());
+    Advance(5);
+    EXPECT_EQ(TimesSaid(), 4u);
+    EXPECT_THAT(codes, ElementsAre("serviceOffline"));
+}
+
+TEST_F(ServiceChannelTest, AfterACloseItReconnectsEverySecondAndSendsWaitingRequestsAgain) {
+    int closes = 0;
+    channel.ConnectionClosed.Subscribe([&] { ++closes; });
+    Start();
+    Say();
+    server.SetListening(false);
+    server.Close();
+    Advance(2.5);
+    server.SetListening(true);
+    Advance(0.25);
+    EXPECT_FALSE(channel.Ready());
+    Advance(0.25);
+
+    ASSERT_EQ(TimesSaid(), 2u);
+    EXPECT_EQ(LastRequest()->SafeGetValue<int>("id"), 4);
+    server.Answer(LastRequest());
+    Settle();
+    EXPECT_THAT(codes, ElementsAre("ok"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ServiceChannelTest, ARetryThatFindsTheChannelDownEndsTheRequest) {
+    Start();
+    Say();
+    server.Answer(LastRequest(), "serviceOffline");
+    Advance(0.5);
+    server.Close();
+    Advance(5);
+
+    EXPECT_TRUE(channel.Ready());
+    EXPECT_EQ(TimesSaid(), 1u);
+    EXPECT_THAT(codes, ElementsAre("notReady"));
+}
+
+TEST_F(ServiceChannelTest, RequestsOfADroppedClientDoNotTakeALaterClientsAnswers) {
+    Start();
+    Say();
+    channel.DisposeClient();
+    Start();
+    Say();
+    ASSERT_EQ(server.requests[1]->Get("id"), LastRequest()->Get("id"));
+    server.Answer(LastRequest());
+    Settle();
+    EXPECT_THAT(codes, ElementsAre("ok"));
+}
+
+TEST_F(ServiceChannelTest, PingsOnlyWhenIdle) {
+    Start();
+    Advance(20);
+    server.Answer(LastRequest(), "ok", {{"t", "chat.msg"}});
+    Advance(29.75);
+    EXPECT_EQ(CountInLog("Heartbeat ping"), 0);
+
+    const auto writtenBefore = server.BytesWritten();
+    Advance(10);
+    EXPECT_EQ(CountInLog("Heartbeat ping"), 1);
+    EXPECT_TRUE(RunUntil([&] { return server.BytesWritten() > writtenBefore; })) << "no pong";
+}
+
+TEST_F(ServiceChannelTest, ConversionLeavesOutWhatTheWireCannotCarry) {
+    const Record record = MakeRecord({{"none", nullptr},
+                                      {"nested", MakeRecord({{"list", MakeList({1, MakeRecord(), "two"})}})},
+                                      {"bytes", std::make_shared<Bytes>(Bytes{3, 200})}});
+    const Record converted = ConvertToExpandoObject(ConvertToPackMap(*record));
+
+    EXPECT_THAT(converted->Keys(), ElementsAre("nested", "bytes"));
+    EXPECT_THAT(*converted->GetRecord("nested")->GetList("list"), ElementsAre(1, "two"));
+    EXPECT_THAT(*converted->GetList("bytes"), ElementsAre(3, 200));
+    EXPECT_EQ(CountInLog("Value is null. Key = 'none'"), 1);
+    EXPECT_THROW(ConvertToPackMap(*MakeRecord({{"object", std::make_shared<ValueObject>()}})), DataError);
+}
+
+}  // namespace
+}  // namespace pipfort
