@@ -8,6 +8,7 @@
 #include "app/scenes.h"
 #include "battle/game_scene_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "menu/main/main_scene_manager.h"
 #include "services/analytics/attribution_manager.h"
 #include "services/analytics/social_tracker.h"
 
@@ -31,7 +32,7 @@ void BuildStartScene(Object& scene) {
 void StartApplication() {
     SceneManager::SetScenes({
         {kStartSceneName, "scenes/StartScene", BuildStartScene},
-        {kMainSceneName, "scenes/MainScene", {}},
+        {kMainSceneName, "scenes/MainScene", [](Object& scene) { scene.Add<MainSceneManager>(); }},
 
         {kGameSceneName, "scenes/GameScene", [](Object& scene) { scene.Add<GameSceneManager>(); }},
     });

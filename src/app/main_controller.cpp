@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 
 #include "api/profile/i_character_service.h"
+#include "menu/main/i_main_scene_service.h"
 #include "services/startup/i_server_service.h"
 #include "services/store/i_iap_service.h"
 
@@ -16,6 +17,18 @@ void MainController::BuyItem(const std::string& sku) {
 
 int MainController::GetDiceRarityById(int diceId) {
     return Service<IServerService>()->GetRarityByDiceId(diceId);
+}
+
+std::vector<DiceType> MainController::NewDiceTypes() {
+    return Service<IMainSceneService>()->NewDiceTypes();
+}
+
+void MainController::SwitchDice(int diceID, DiceContainer& diceContainer) {
+    Service<IMainSceneService>()->SwitchDice(diceID, diceContainer);
+}
+
+void MainController::OnToggleValueChange(int deckID) {
+    Service<IMainSceneService>()->OnToggleValueChange(deckID);
 }
 
 void MainController::FacebookLogin() {

@@ -3,6 +3,7 @@
 #include "app/common_controller.h"
 #include "app/main_controller.h"
 #include "app/routines/routine_controller.h"
+#include "app/ui/visibility.h"
 #include "battle/dice/dice_attributes.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/button.h"
@@ -64,8 +65,8 @@ void MenuBattle::OnCreate() {
     Find<Button>("UserInfoButton").SetAction(this, &MenuBattle::UserInfoButton);
     Find<Button>("DailyBonusButton").SetAction(this, &MenuBattle::DailyBonusButton);
     _pveAdButton->SetAction(this, &MenuBattle::PvEAdButton);
-    rewardsRatingProgress->scrolled.Subscribe(
-        this, [] { EventController::Invoke(EventMessage::OnValueChange, std::string(kRoadScrollEvent)); });
+    auto& event = rewardsRatingProgress->Owner().Add<ValueChangeEvent>();
+    rewardsRatingProgress->scrolled.Subscribe(&event, [&event] { event.OnValueChange(kRoadScrollEvent); });
 }
 
 void MenuBattle::OnStart() {
