@@ -48,11 +48,8 @@ void LayRoads(Object& roads, GameMode mode) {
 
 // The mob that has come furthest is drawn over the others.
 void OrderMobs(const MobPoolingObjects& pool) {
-    std::vector<Mob*> mobs;
-    for (const Ref<Mob>& mob : pool.pooledMobs) {
-        if (mob->Owner().IsActive()) mobs.push_back(mob.Get());
-    }
-    std::ranges::stable_sort(mobs, {}, [](const Mob* mob) { return mob->Distance(); });
+    std::vector<Ref<Mob>> mobs = pool.ActiveMobs();
+    std::ranges::stable_sort(mobs, {}, [](const Ref<Mob>& mob) { return mob->Distance(); });
     for (int i = 0; i < std::ssize(mobs); ++i) {
         Object& mob = mobs[i]->Owner();
         if (&pool.Owner().Child(i) != &mob) mob.SetSiblingIndex(i);

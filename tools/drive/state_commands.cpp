@@ -2,6 +2,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/popup.h"
+#include "tools/drive/battle_state.h"
 #include "tools/drive/command.h"
 
 namespace pipfort::drive {
@@ -20,6 +21,7 @@ void State(HeadlessGame& /*game*/, Arguments& /*arguments*/, Json& answer) {
     answer["scene"] = SceneManager::ActiveScene().name;
     answer["time"] = Time::Now();
     answer["popups"] = OpenPopups();
+    AddBattleState(answer);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ Item {
                     objectName: "Price"
                     anchors.fill: parent
                     anchors.margins: 6
+                    size: Theme.fontLarge - 4
                     color: buy.affordable ? Theme.text : Theme.textBad
                 }
             }

@@ -21,8 +21,10 @@ PopupBackdrop {
             anchors.fill: parent
             anchors.leftMargin: -Theme.radiusLarge
             anchors.rightMargin: -Theme.radiusLarge
-            tone: Theme.shaded(Theme.red, 0.35)
-            shine: 0.2
+            tone: Theme.night
+            border.color: Theme.red
+            border.width: Theme.bevel
+            depth: 0
         }
 
         Shine {
@@ -43,7 +45,7 @@ PopupBackdrop {
 
         Stack {
             x: 470
-            y: Theme.gap
+            y: Theme.gapLarge + 4
             width: 570
             spacing: 4
 

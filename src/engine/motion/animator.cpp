@@ -13,7 +13,8 @@ std::vector<Ref<Animator>> playing;
 }  // namespace
 
 Animator::Animator(Object& owner, std::vector<Clip> clips) : Component(owner), _clips(std::move(clips)) {
-    if (_clips.empty()) throw std::invalid_argument(fmt::format("the animator of {} has no clip", owner.Path()));
+    if (_clips.empty())
+        throw std::invalid_argument(fmt::format("the animator of {} has no clip", owner.Path()));
     _showsProgress = owner.GetView() && owner.GetView()->Has("clipProgress");
 }
 
@@ -23,15 +24,17 @@ void Animator::OnEnable() {
 
 void Animator::Play(const std::string& clip, float progress) {
     const auto found = std::ranges::find(_clips, clip, &Clip::name);
-    if (found == _clips.end()) throw std::invalid_argument(fmt::format("{} has no clip {}", Owner().Path(), clip));
+    if (found == _clips.end())
+        throw std::invalid_argument(fmt::format("{} has no clip {}", Owner().Path(), clip));
     _current = found - _clips.begin();
     _time = progress * found->length;
-    _nextEvent = std::ranges::count_if(found->events, [this](const ClipEvent& event) { return event.time < _time; });
+    _nextEvent =
+        std::ranges::count_if(found->events, [this](const ClipEvent& event) { return event.time < _time; });
     _playing = true;
     ++_playCount;
     if (!std::exchange(_listed, true)) playing.emplace_back(this);
 
-    if (View* view = Owner().GetView(); view && view->Has("clip")) view->Set("clip", clip);
+    if (View* view = Owner().GetView(); view && view->Has("clipName")) view->Set("clipName", clip);
     ShowProgress();
 }
 
@@ -48,7 +51,9 @@ void Animator::ShowProgress() {
 void Animator::Advance(float seconds) {
     const Clip& clip = _clips[_current];
     // A listener may start another clip, or disable or destroy the animator.
-    const auto interrupted = [this, play = _playCount] { return play != _playCount || !IsActiveAndEnabled(); };
+    const auto interrupted = [this, play = _playCount] {
+        return play != _playCount || !IsActiveAndEnabled();
+    };
 
     _time += seconds * _speed;
     ShowProgress();
@@ -69,7 +74,9 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::AdvanceAll() {
-    const auto moves = [](const Animator* animator) { return animator && animator->_playing && animator->IsActiveAndEnabled(); };
+    const auto moves = [](const Animator* animator) {
+        return animator && animator->_playing && animator->IsActiveAndEnabled();
+    };
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
         Animator* animator = playing[i].Get();
         if (moves(animator)) RunHook(*animator, "Advance", [animator] { animator->Advance(Time::Delta()); });

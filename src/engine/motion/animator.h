@@ -1,6 +1,6 @@
 // Timelines whose events bear rules, and so run in C++ whether or not anything is drawn. The look is the
-// view's business: an item that declares `property string clip` or `property real clipProgress` (0..1) has
-// them kept up to date.
+// view's business: an item that declares `property string clipName` or `property real clipProgress` (0..1)
+// has them kept up to date.
 #pragma once
 
 #include <map>

@@ -39,7 +39,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        anchors.margins: -root.width * 0.07
+        anchors.margins: -root.width * 0.04
         source: root.legendary ? Ui.art("frames/legendary", width, height) : ""
     }
 

@@ -61,7 +61,7 @@ Item {
     Mark {
         visible: root.die.type === "gun"
         sprite: "battle/crosshair"
-        size: 34 + 4 * root.die.pips
+        size: 36 + 2 * root.die.pips
         at: Qt.point(0.76, 0.76)
     }
 
