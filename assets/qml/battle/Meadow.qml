@@ -1,4 +1,4 @@
-// The moonlit ground under the field. On a tall screen a forest fills what the field leaves over.
+// The moonlit ground under the field. On a tall screen a forest fills the room above it.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -42,13 +42,13 @@ Rectangle {
     }
 
     Repeater {
-        model: root.spare > 120 ? 20 : 0
+        model: root.spare > 120 ? 10 : 0
 
         Picture {
             required property int index
 
-            x: index % 10 * 112 - 40
-            y: (index < 10 ? 0 : root.height - size) + (index % 2 ? -14 : 14)
+            x: index * 112 - 40
+            y: root.spare * 0.8 - size - (index % 2 ? 40 : 10)
             size: Math.min(170, root.spare * 0.7)
             sprite: "battle/tree"
         }

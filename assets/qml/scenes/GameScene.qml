@@ -97,7 +97,7 @@ Item {
     ControlDeck {
         id: deck
 
-        y: root.height - height - root.spare * 0.6 - 8
+        y: root.height - height - root.spare * 0.4 - 8
     }
 
     Item {

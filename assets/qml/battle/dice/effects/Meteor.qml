@@ -7,7 +7,7 @@ Item {
     id: root
 
     property real clipProgress: 0
-    readonly property real altitude: 700 * Math.min(1, 2.5 * (1 - clipProgress))
+    readonly property real altitude: 450 * Math.min(1, 2.5 * (1 - clipProgress))
 
     Picture {
         anchors.centerIn: parent
@@ -18,10 +18,10 @@ Item {
     }
 
     Picture {
-        x: root.altitude - 0.31 * size
+        x: 0.6 * root.altitude - 0.31 * size
         y: -root.altitude - 0.69 * size
         size: 220
         sprite: "battle/meteor"
-        opacity: Math.min(1, (700 - root.altitude) / 150)
+        opacity: Math.min(1, (450 - root.altitude) / 150)
     }
 }
