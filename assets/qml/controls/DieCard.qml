@@ -9,8 +9,12 @@ Card {
 
     implicitWidth: 232
     implicitHeight: width * (showsCards ? 1.3 : 1.06)
+    // Takes after the rarity, which code gives to the glow.
+    tone: Qt.tint(Theme.panel, Qt.alpha(glow.tint, 0.42))
 
     Picture {
+        id: glow
+
         objectName: "RarityGlow"
         anchors.centerIn: die
         size: root.width * 1.02

@@ -8,6 +8,8 @@ Button {
 
     property alias emblem: emblem.sprite
     property alias titleTerm: title.term
+    // Moves the emblem up, for a line below that needs the whole width.
+    property bool compact: false
     readonly property real wordsX: title.x
     readonly property real wordsWidth: title.width
 
@@ -17,8 +19,9 @@ Button {
         id: emblem
 
         x: Theme.gap - 4
-        anchors.verticalCenter: parent.verticalCenter
-        size: 150
+        y: root.compact ? 26 : (parent.height - height) / 2
+        width: 150
+        height: root.compact ? 96 : width
     }
 
     Title {

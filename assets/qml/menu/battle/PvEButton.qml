@@ -12,12 +12,14 @@ Item {
         height: parent.height
         tone: Theme.blue
         emblem: locker.visible ? "icons/lock" : "icons/coop"
+        compact: locker.visible
         titleTerm: "MENU_BTN_PVE"
 
         Amount {
-            x: button.wordsX + (button.wordsWidth - width) / 2
-            y: 122
-            opacity: locker.visible ? 0 : 1
+            x: locker.visible ? locker.x + Theme.gapSmall : button.wordsX + (button.wordsWidth - width) / 2
+            z: 1
+            anchors.verticalCenter: locker.verticalCenter
+            size: locker.visible ? Theme.fontSmall : Theme.fontBody
             icon: "icons/key"
             label.objectName: "PvEKeysText"
         }
@@ -27,24 +29,24 @@ Item {
 
             objectName: "PvELocker"
             x: Theme.gap
-            y: 128
+            y: 124
             width: parent.width - 2 * x
             height: 64
             visible: false
 
-            Amount {
-                x: Theme.gapSmall
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.fontSmall + 2
-                icon: "icons/key"
-                label.objectName: "KeysTimerText"
+            Label {
+                objectName: "KeysTimerText"
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: Theme.gapSmall
+                size: Theme.fontSmall
+                color: Theme.textGold
             }
 
             Amount {
                 anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
+                anchors.rightMargin: Theme.gapSmall + 4
                 anchors.verticalCenter: parent.verticalCenter
-                size: Theme.fontSmall + 2
+                size: Theme.fontSmall
                 icon: "icons/gem"
                 label.objectName: "BuyKeysPriceText"
             }

@@ -16,7 +16,7 @@ Panel {
         objectName: "RoadWindow"
         x: labels.x + labels.width
         y: root.face.y
-        width: root.face.x + root.face.width - x - 3
+        width: root.face.x + root.face.width - x - Theme.gapSmall
         height: root.face.height
         clip: true
 
@@ -36,7 +36,26 @@ Panel {
             vertical: false
             contentWidth: RoadMetrics.start + (steps + 0.6) * RoadMetrics.step
 
+            // The track lies under the cells: its bed, the stretch up to the record, and that up to the rating.
+            Repeater {
+                model: 3
+
+                Rectangle {
+                    required property int index
+
+                    x: rating.x
+                    y: rating.y
+                    z: -1
+                    width: rating.width * [1, record.fraction, rating.fraction][index]
+                    height: rating.height
+                    radius: height / 2
+                    color: [Theme.ink, record.tone, rating.tone][index]
+                }
+            }
+
             RoadSlider {
+                id: record
+
                 objectName: "RecordSlider"
                 width: road.steps * RoadMetrics.step
                 tone: Theme.card
@@ -53,7 +72,6 @@ Panel {
                 tone: Theme.orange
                 icon: "icons/trophy"
                 label.objectName: "SliderRatingText"
-                color: "transparent"
             }
         }
     }

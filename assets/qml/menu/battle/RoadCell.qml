@@ -34,10 +34,12 @@ InputBlocker {
     Rectangle {
         objectName: "Point"
         anchors.centerIn: parent
-        width: 96
-        height: 42
+        width: 92
+        height: 46
         radius: height / 2
-        color: root.reached ? Theme.card : Theme.ink
+        color: root.reached ? Theme.panel : Theme.night
+        border.color: Theme.ink
+        border.width: 3
 
         Label {
             objectName: "ThresholdText"

@@ -1,4 +1,4 @@
-// A track along the whole road, filled up to a marker that bears a number.
+// A marker with a number, which runs along the whole road over its cells.
 import QtQuick
 import "../../controls"
 import "../../engine"
@@ -8,7 +8,6 @@ ProgressWidget {
     id: root
 
     property color tone
-    property alias color: bed.color
     property alias icon: picture.sprite
     property alias showsMarker: marker.visible
     readonly property alias label: label
@@ -19,25 +18,9 @@ ProgressWidget {
     maximum: 100
 
     Rectangle {
-        id: bed
-
-        anchors.fill: parent
-        radius: height / 2
-        color: Theme.ink
-    }
-
-    Rectangle {
-        width: root.width * root.fraction
-        height: root.height
-        radius: height / 2
-        color: root.tone
-    }
-
-    Rectangle {
         id: marker
 
         x: root.width * root.fraction - width / 2
-        z: 1
         anchors.verticalCenter: parent.verticalCenter
         width: words.width + Theme.gap + 6
         height: 58

@@ -14,6 +14,8 @@ TapArea {
     }
 
     Picture {
+        id: glow
+
         objectName: "RarityGlow"
         anchors.centerIn: slot
         size: root.width
@@ -39,6 +41,6 @@ TapArea {
         width: root.width - 2 * x
         height: 40
         size: Theme.fontTiny
-        color: Theme.textSoft
+        color: glow.tint
     }
 }
