@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <fmt/format.h>
 
 #include "desktop/game_host.h"
 #include "engine/base/command_line.h"

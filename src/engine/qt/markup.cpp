@@ -24,7 +24,7 @@ int NearestFontSize(const QString& value, qreal fontSize) {
 QString SpriteTag(const QString& name, qreal fontSize) {
     constexpr qreal kSpriteToFontSize = 1.1;
     const int side = qRound(fontSize * kSpriteToFontSize);
-    // Text shows a picture at one canvas unit to a pixel, whatever size the tag gives.
+    // In canvas units, not screen pixels: styled text draws a picture at its own size, whatever the tag says.
     const QString source = ArtProvider::Source("inline/" + name, QSizeF(side, side), Qt::white, false);
     return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(source).arg(side);
 }

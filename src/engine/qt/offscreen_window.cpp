@@ -44,7 +44,7 @@ struct OffscreenWindow::Assembly {
 
 OffscreenWindow::OffscreenWindow(int width, int height) {
     EnsureOffscreenApplication();
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (QQuickWindow::sceneGraphBackend() != "software") QQuickWindow::setSceneGraphBackend("software");
     _assembly = std::make_unique<Assembly>(QSize(width, height));
     _assembly->Send(QFocusEvent(QEvent::FocusIn));
 }

@@ -1,0 +1,162 @@
+// Templates, the canvas and the widgets, on a real offscreen window.
+#include <QBuffer>
+#include <QImage>
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/virtual_list.h"
+#include "tests/support/ui_harness.h"
+
+namespace pipfort {
+namespace {
+
+using testing::ElementsAre;
+
+Bytes Png(int width, int height, QColor color) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return {buffer.data().begin(), buffer.data().end()};
+}
+
+struct WidgetsTest : testing::Test, UiHarness {
+    template <class T>
+    T& Find(std::string_view name) {
+        return root.Find(name).GetOrAdd<T>();
+    }
+    QColor ColorAt(const Object& object) {
+        const Vec2 pixel = window.ToPixels(object.Position());
+        return window.Picture().pixelColor(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    std::vector<std::string> notes;
+    Object& root = Show(TestTemplate("Widgets"));
+};
+
+TEST(Canvas, KeepsItsWidthGrowsTallerAndThenLetterboxes) {
+    const struct {
+        int width, height;
+        float canvasHeight;
+        Vec2 topLeft;
+    } cases[] = {{540, 960, 1920, {0, 0}},
+                 {540, 1260, 2520, {0, 0}},
+                 {540, 1460, 2520, {0, 100}},
+                 {940, 960, 1920, {200, 0}}};
+    for (const auto& each : cases) {
+        UiHarness ui(each.width, each.height);
+        EXPECT_EQ(ui.Show(TestTemplate("Widgets")).Size(), (Vec2{1080, each.canvasHeight}));
+        EXPECT_EQ(ui.window.ToPixels({-540, each.canvasHeight / 2}), each.topLeft);
+    }
+}
+
+TEST_F(WidgetsTest, NamedItemsBecomeObjectsInTheirOwnFirstState) {
+    EXPECT_TRUE(root.Find("ShownInside").IsActiveSelf());
+    EXPECT_FALSE(root.Find("HiddenInside").IsActiveSelf());
+    EXPECT_EQ(root.Find("Slots/Slot1").Position(), (Vec2{-240, 60}));
+
+    root.Find("Slot1").SetSiblingIndex(0);
+    Object::LayOutNow();
+    EXPECT_EQ(root.Find("Slot1").Position(), (Vec2{-440, 60}));
+    EXPECT_THROW(root.Set("noSuchProperty", 1), std::logic_error);
+    EXPECT_THROW(Show("no/SuchTemplate"), std::runtime_error);
+}
+
+TEST_F(WidgetsTest, QmlAnimationsAndTimersFollowTheSteppedClock) {
+    root.cue.Subscribe([this](const std::string& name) { notes.push_back(name); });
+    player.Step(50);
+    EXPECT_NEAR(root.Find("Mover").Position().x + 540, 500, 1);
+    player.Step(149);
+    EXPECT_TRUE(notes.empty());
+    player.Step(2);
+    EXPECT_THAT(notes, ElementsAre("late"));
+}
+
+TEST_F(WidgetsTest, OnlyRichTextReadsMarkup) {
+    Text& label = Find<Text>("Label");
+    const std::string markup = "<color=#ff0000>Hi</color>";
+    label.SetRichText(markup);
+    const float rich = label.Owner().Size().x;
+    label.SetText(markup);
+    EXPECT_GT(label.Owner().Size().x, rich * 4);
+    EXPECT_EQ(label.GetText(), markup);
+    label.SetRichText("<sprite name=Mana>Hi");
+    EXPECT_THAT(label.Owner().Size().x - rich, testing::AllOf(testing::Gt(40), testing::Lt(80)));
+}
+
+TEST_F(WidgetsTest, ADownloadedPictureIsDrawnTintedGreyedOrNotAtAll) {
+    EXPECT_FALSE(Sprite::FromEncodedImage(Bytes{1, 2, 3}));
+    EXPECT_FALSE(Sprite::FromEncodedImage(Png(5000, 1, Qt::red)));
+
+    Image& image = Find<Image>("Picture");
+    image.SetSprite(Sprite::FromEncodedImage(Png(8, 8, Qt::yellow)));
+    EXPECT_EQ(ColorAt(image.Owner()), QColor(Qt::yellow));
+    image.SetColor({1, 0, 1, 1});
+    EXPECT_EQ(ColorAt(image.Owner()), QColor(Qt::red));
+    root.SetGrey(true);
+    EXPECT_EQ(ColorAt(image.Owner()), QColor(87, 87, 87));
+    image.SetEnabled(false);
+    EXPECT_EQ(ColorAt(image.Owner()), QColor(Qt::blue));
+}
+
+TEST_F(WidgetsTest, TogglesOfAGroupNotifyOnlyOfChanges) {
+    for (const std::string name : {"First", "Second"}) {
+        Find<Toggle>(name).changed.Subscribe(
+            [this, name](bool on) { notes.push_back(name + (on ? " on" : " off")); });
+    }
+    player.Tap("First");
+    player.Tap("Second");
+    Find<Toggle>("Second").SetOn(true);
+    Find<Toggle>("First").SetOnSilently(true);
+    EXPECT_THAT(notes, ElementsAre("First off", "Second on"));
+    EXPECT_FALSE(Find<Toggle>("Second").IsOn());
+}
+
+TEST_F(WidgetsTest, ABarFollowsTheFingerAndReportsItsTrigger) {
+    Slider& slider = Find<Slider>("Slider");
+    bool reached = false;
+    slider.targetActions.push_back({10, [&](bool now) { reached = now; }});
+    player.Tap("Slider");
+    EXPECT_NEAR(slider.Value(), 5, 0.01);
+    slider.AnimateValue(10, 1);
+    player.Step(0.5);
+    EXPECT_FALSE(reached);
+    player.Step(0.6);
+    EXPECT_TRUE(reached);
+}
+
+TEST_F(WidgetsTest, AnInputFieldTakesKeysOnlyWhileItHasTheKeyboard) {
+    InputField& field = Find<InputField>("InputField");
+    field.submitted.Subscribe([this](const std::string& text) { notes.push_back(text); });
+    field.SetCharacterLimit(6);
+    window.Type("lost");
+    player.Tap("InputField");
+    window.Type("Привеx\bт, мир\n");
+    player.Tap("Free");
+    window.Type("\b");
+    EXPECT_THAT(notes, ElementsAre("Привет"));
+    EXPECT_EQ(field.GetText(), "Привет");
+}
+
+TEST_F(WidgetsTest, AVirtualListReusesAFewRows) {
+    VirtualList& list = Find<VirtualList>("List");
+    list.rowTemplate = {{}, TestTemplate("Cell")};
+    list.height = [](int) { return 100; };
+    list.fill = [](int index, Object& row) { row.SetName(fmt::format("Entry{}", index)); };
+    list.InitData(1000);
+    EXPECT_TRUE(player.TryFind("Entry3"));
+    EXPECT_FALSE(player.TryFind("Entry4"));
+
+    list.MoveToIndex(500);
+    EXPECT_EQ(player.Find("Entry500").Position(), list.Owner().Position());
+    list.MoveToIndex(999);
+    EXPECT_TRUE(player.TryFind("Entry996"));
+    EXPECT_EQ(list.FillCount(), 6);
+}
+
+}  // namespace
+}  // namespace pipfort
