@@ -12,23 +12,25 @@ constexpr int kFirstUserId = 1;
 
 SeededGame::SeededGame(const Change& seed, GameOptions options) : GameProcess(std::move(options)) {
     // The first launch registers the account.
-    Await("MainScene");
-    Relaunch([&](server::Player& player) {
+    if (!StepUntil([this] { return State()["scene"] == "MainScene"; })) throw std::runtime_error("no menu");
+    Quit();
+    Account([&](server::Player& player) {
         player.gameCount = 1;
         if (seed) seed(player);
     });
+    Relaunch();
 }
 
-server::Player SeededGame::Relaunch(const Change& change) {
-    Quit();
+server::Player SeededGame::Account(const Change& change) const {
     server::ServerOptions options;
     options.dataDirectory = Profile() + "/server";
-    server::Player player = LocalServer(options).SeedPlayer(
-        kFirstUserId, change ? change : [](server::Player&) {});
+    LocalServer server(options);
+    return change ? server.SeedPlayer(kFirstUserId, change) : server.LoadPlayer(kFirstUserId);
+}
+
+void SeededGame::Relaunch() {
     Restart();
     Await("MainScene");
-    AwaitGone("LoadingScreen/Panel");
-    return player;
 }
 
 }  // namespace pipfort

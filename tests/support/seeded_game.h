@@ -18,8 +18,11 @@ public:
     // Returns in the menu, once the loading screen has gone.
     explicit SeededGame(const Change& seed = {}, GameOptions options = {});
 
-    // Quits, changes the account, and comes back to the menu. Gives the account as the server had it then.
-    server::Player Relaunch(const Change& change = {});
+    // The account in the server's database. The game learns of a change when it next asks. Not during a
+    // match.
+    server::Player Account(const Change& change = {}) const;
+    // Quits and comes back to the menu.
+    void Relaunch();
 };
 
 }  // namespace pipfort

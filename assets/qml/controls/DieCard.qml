@@ -10,7 +10,7 @@ Card {
     implicitWidth: 232
     implicitHeight: width * (showsCards ? 1.3 : 1.06)
     // Takes after the rarity, which code gives to the glow.
-    tone: Qt.tint(Theme.panel, Qt.alpha(glow.tint, 0.42))
+    tone: Theme.shaded(glow.tint, 0.38)
 
     Picture {
         id: glow

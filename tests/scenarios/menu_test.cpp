@@ -1,0 +1,187 @@
+// The main menu, by taps in the real game.
+#include <gmock/gmock.h>
+
+#include "tests/support/seeded_game.h"
+
+namespace pipfort {
+namespace {
+
+using server::Player;
+using testing::ElementsAre;
+
+constexpr int kMetal = 6;
+constexpr int kPoison = 7;
+constexpr int kIce = 8;
+
+void Veteran(Player& player) {
+    player.softMoney = 1234;
+    player.hardMoney = 77;
+    player.rating = 80;
+    player.ratingRecord = 110;
+    player.pveCards = 12;
+    player.criticalDamage = 135;
+    player.dice[kPoison] = {.level = 4, .cards = 500};
+    player.dice[kIce] = {.level = 6, .cards = 1};
+    player.decks[1] = {kIce, 2, 3, 4, 5};
+}
+
+void OpenDicePage(GameProcess& game) {
+    game.Tap("DiceTab");
+    game.Step(1);
+}
+
+// The owned cell that shows this level; the seeded dice each have their own.
+std::string CellAtLevel(GameProcess& game, int level) {
+    for (int i = 0;; ++i) {
+        const std::string cell = "OwnedDice[" + std::to_string(i) + "]";
+        if (game.Text(cell + "/LevelText") == std::to_string(level)) return cell;
+    }
+}
+
+std::vector<int> Levels(GameProcess& game, const std::string& slotPrefix) {
+    game.Step(0.1);
+    std::vector<int> levels;
+    for (int slot = 0; slot < 5; ++slot) {
+        levels.push_back(std::stoi(game.Text(slotPrefix + std::to_string(slot) + "/LevelText")));
+    }
+    return levels;
+}
+
+TEST(Menu, OpensFilledFromTheServer) {
+    SeededGame game(Veteran);
+
+    EXPECT_EQ(game.Text("SoftMoneyText"), "1234");
+    EXPECT_EQ(game.Text("HardMoneyText"), "77");
+    EXPECT_EQ(game.Text("BattlePage/RatingText"), "80");
+    EXPECT_EQ(game.Text("PvEChestProgressText"), "12/40");
+    EXPECT_EQ(game.Text("PvEKeysText"), "5/5");
+    EXPECT_TRUE(game.IsVisible("DailyBonusNotifyIcon"));
+    EXPECT_FALSE(game.IsVisible("TutorialFade"));
+
+    OpenDicePage(game);
+    EXPECT_EQ(game.Text("CriticalDamageText"), "Critical damage: 135%");
+    EXPECT_EQ(game.Text("UpgradableDiceCount"), "1");
+    EXPECT_EQ(game.Text(CellAtLevel(game, 4) + "/CurCardsText"), "500/");
+    EXPECT_TRUE(game.IsVisible("OwnedDice[6]"));
+    EXPECT_FALSE(game.IsVisible("OwnedDice[7]"));
+    EXPECT_FALSE(game.IsVisible("NewDiceIcon"));
+}
+
+TEST(Menu, DeckEditsByTapAndByDragOutlastARestart) {
+    SeededGame game(Veteran);
+    game.Tap("BattlePage/DeckToggle1");
+    EXPECT_THAT(Levels(game, "HandSlot"), ElementsAre(6, 1, 1, 1, 1));
+
+    // The poison die has the cards for an upgrade, and goes in by taps.
+    OpenDicePage(game);
+    game.Tap(CellAtLevel(game, 4));
+    game.Await("UpgradeButton");
+    game.Step(1);
+    game.Tap("UseButton");
+    game.Tap("DeckSlot2");
+    EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(6, 1, 4, 1, 1));
+
+    // The ice die is in the deck: only a long press picks it up, and it changes places.
+    game.Tap(CellAtLevel(game, 6));
+    EXPECT_EQ(game.Describe("UseButton")["interactable"], false);
+    game.Step(1);
+    game.Do("hold " + CellAtLevel(game, 6) + " 0.6");
+    game.Do("drag SwitchSlot/Dice DeckSlot2");
+    EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(4, 1, 6, 1, 1));
+    EXPECT_FALSE(game.IsVisible("SwitchField"));
+
+    game.Step(1);
+    game.Relaunch();
+    const Player player = game.Account();
+    EXPECT_EQ(player.deckID, 1);
+    EXPECT_THAT(player.decks[0], ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(player.decks[1], ElementsAre(kPoison, 2, kIce, 4, 5));
+    EXPECT_THAT(Levels(game, "HandSlot"), ElementsAre(4, 1, 6, 1, 1));
+}
+
+TEST(Menu, SwitchModeEndsWithoutAChangeOnATurnOfThePage) {
+    SeededGame game(Veteran);
+    OpenDicePage(game);
+    game.Do("hold " + CellAtLevel(game, 4) + " 0.6");
+
+    // A die that is dropped beside the deck goes on waiting.
+    game.Do("drag SwitchSlot/Dice CriticalDamageText");
+    EXPECT_TRUE(game.IsVisible("SwitchSlot/Dice"));
+
+    game.Tap("BattleTab");
+    OpenDicePage(game);
+    EXPECT_FALSE(game.IsVisible("SwitchField"));
+    EXPECT_TRUE(game.IsVisible("OwnedCells"));
+    EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(1, 1, 1, 1, 1));
+}
+
+TEST(Menu, RoadPaysAReachedRewardOnceAndNoOther) {
+    SeededGame game([](Player& player) {
+        Veteran(player);
+        player.rating = player.ratingRecord = 30;
+    });
+    game.Step(0.5);
+
+    game.Tap("RoadCell1/Common/HardReward");
+    game.Tap("RoadCell0/VIP/SoftReward");
+    game.Tap("RoadCell0/Common/SoftReward");
+    game.Tap("RoadCell0/Common/SoftReward");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Text("SoftMoneyText") == "1334"; }));
+
+    const Player player = game.Account();
+    EXPECT_EQ(player.softMoney, 1334);
+    EXPECT_EQ(player.hardMoney, 77);
+    EXPECT_THAT(player.levelRewards, ElementsAre(1));
+    EXPECT_THAT(player.levelVipRewards, ElementsAre());
+}
+
+TEST(Menu, NewsIsCountedUpAndMarked) {
+    SeededGame game(Veteran);
+    game.Account([](Player& player) {
+        player.rating = 170;
+        player.hardMoney = 7;
+        player.dice[kMetal] = {.level = 9};
+    });
+    // A claim has the game fetch the account anew.
+    game.Tap("RoadCell0/Common/SoftReward");
+
+    // A loss shows at once, and a gain after its particles.
+    ASSERT_TRUE(game.StepUntil([&] { return game.Text("HardMoneyText") == "7"; }));
+    EXPECT_EQ(game.Text("SoftMoneyText"), "1234");
+    EXPECT_EQ(game.Text("BattlePage/RatingText"), "80");
+    game.Await("PopupChangeLevel");
+    EXPECT_EQ(game.Text("SoftMoneyText"), "1334");
+    EXPECT_EQ(game.Text("BattlePage/RatingText"), "170");
+    game.Step(1);
+    game.Tap("PopupChangeLevel/Backdrop");
+    game.AwaitGone("PopupChangeLevel");
+
+    // The cell's mark lasts through one opening of the page, the tab's through none.
+    EXPECT_TRUE(game.IsVisible("NewDiceIcon"));
+    OpenDicePage(game);
+    const std::string mark = CellAtLevel(game, 9) + "/NewIcon";
+    EXPECT_FALSE(game.IsVisible("NewDiceIcon"));
+    EXPECT_TRUE(game.IsVisible(mark));
+    EXPECT_FALSE(game.IsVisible(CellAtLevel(game, 6) + "/NewIcon"));
+    OpenDicePage(game);
+    EXPECT_FALSE(game.IsVisible(mark));
+}
+
+TEST(Menu, WithoutKeysTheCoopButtonCountsDownAndOffersThem) {
+    SeededGame game([](Player& player) {
+        player.pveKeys = 0;
+        player.pveKeysRefillAt = player.registeredAt + 5400;
+    });
+    game.Step(1.5);
+    const std::string shown = game.Text("KeysTimerText");
+    EXPECT_THAT(shown, testing::StartsWith("01:2"));
+    game.Step(2);
+    EXPECT_LT(game.Text("KeysTimerText"), shown);
+    EXPECT_EQ(game.Text("PvEKeysText"), "0/5");
+
+    game.Tap("PvEButton");
+    game.Await("PopupConfirmAction");
+}
+
+}  // namespace
+}  // namespace pipfort
