@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <fmt/format.h>
 
+#include "engine/qt/offscreen_window.h"
 #include "server/auth/accounts.h"
 #include "server/auth/auth_operations.h"
 #include "server/documents.h"
@@ -14,12 +15,8 @@
 namespace pipfort {
 
 void EnsureQtApplication() {
-    if (QCoreApplication::instance()) return;
-    static char name[] = "pipfort-tests";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
-    // Never destroyed: Qt's own statics may be gone by the time one of ours would be.
-    [[maybe_unused]] static const auto* application = new QCoreApplication(count, arguments);
+    // The kind that can hold a window, as a later test of the same process may need one.
+    EnsureOffscreenApplication();
 }
 
 bool PumpEventsUntil(const std::function<bool()>& condition, const std::function<void()>& eachTurn,
