@@ -59,7 +59,8 @@ void RoadPresenter::Refresh(MenuBattle& page, bool isFirstStart) {
 
     const bool isNewRoad = CellCount(page) == 0;
     if (isNewRoad) MakeCells(page, static_cast<int>(thresholds.size()));
-    SetRewards(page, std::exchange(_afterMatch, false) ? _prevRating : Record());
+    // A match that ended in a reconnect is followed by no count that would light the rewards up.
+    SetRewards(page, std::exchange(_afterMatch, false) && !isFirstStart ? _prevRating : Record());
 
     const auto attributes = _characterService.AllAttrs();
     const RoadPosition record = LocateOnRoad(thresholds, attributes->ratingRecord);

@@ -26,6 +26,7 @@ Panel {
             id: road
 
             property int steps: 0
+            readonly property var sliders: [record, rating]
 
             objectName: "Road"
             x: RoadMetrics.lookBack

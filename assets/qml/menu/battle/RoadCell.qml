@@ -10,6 +10,8 @@ InputBlocker {
     // Set by code.
     property int index: -1
     property bool reached: false
+    // Those of the road whose content this lies in.
+    readonly property var sliders: parent?.parent?.sliders ?? []
     // The road is long, so only the cells near its window have a look.
     readonly property real windowX: parent ? x + parent.x + RoadMetrics.lookBack : Infinity
     readonly property bool inSight: index >= 0 && windowX > -width && windowX < RoadMetrics.windowWidth
@@ -40,6 +42,7 @@ InputBlocker {
         color: root.reached ? Theme.panel : Theme.night
         border.color: Theme.ink
         border.width: 3
+        opacity: root.sliders.some(slider => slider.covers(root.x + root.width / 2, width)) ? 0 : 1
 
         Label {
             objectName: "ThresholdText"

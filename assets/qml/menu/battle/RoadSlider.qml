@@ -12,6 +12,11 @@ ProgressWidget {
     property alias showsMarker: marker.visible
     readonly property alias label: label
 
+    // Whether the marker lies over any of a span of the road's content.
+    function covers(middle: real, span: real): bool {
+        return marker.visible && Math.abs(x + width * fraction - middle) < (marker.width + span) / 2 - Theme.gapSmall;
+    }
+
     x: RoadMetrics.start
     y: (parent.height - height) / 2
     height: 22
