@@ -13,6 +13,13 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The optimiser of GCC 12 raises these inside the standard library's own string and variant code.
     add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized)
+    # In a unity build it takes every source for a header.
+    if(CMAKE_UNITY_BUILD)
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
+else()
+    # Clang finds a deprecated call inside libstdc++ 12's own stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
@@ -32,6 +39,14 @@ set(PIPFORT_STANDARD_HEADERS
 function(pipfort_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    # A unity build compiles each folder as one unit. Most of a file's cost is the standard templates that its
+    # neighbours need too, so this is several times faster; file-local names must be unique within a folder.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(REPLACE "/" "_" group ${folder})
+        set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${group})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -48,6 +63,7 @@ function(pipfort_library name)
         return()
     endif()
     add_library(${name} STATIC ${sources})
+    set_property(TARGET ${name} PROPERTY UNITY_BUILD_MODE GROUP)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${name} PRIVATE ${PIPFORT_STANDARD_HEADERS} ${arg_PRECOMPILE})
 endfunction()

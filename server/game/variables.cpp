@@ -49,7 +49,7 @@ Record AllVariables() {
     });
 }
 
-void GetAll(Context&, Player&, Request& request) {
+void GetAllVariables(Context&, Player&, Request& request) {
     const Record all = AllVariables();
     const List data = MakeList();
     for (const auto& [key, value] : *all) data->emplace_back(MakeRecord({{"key", key}, {"val", value}}));
@@ -59,7 +59,7 @@ void GetAll(Context&, Player&, Request& request) {
 }  // namespace
 
 void AddVariableOperations(PlayerOperations& operations) {
-    operations.On("kit/vars.getAll", GetAll);
+    operations.On("kit/vars.getAll", GetAllVariables);
 }
 
 }  // namespace pipfort::server

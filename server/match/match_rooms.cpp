@@ -11,7 +11,6 @@ namespace pipfort::server {
 namespace {
 
 constexpr const char* kFinish = "game.finish";
-constexpr const char* kWrongState = "wrongState";
 constexpr int kBossLives = 2;
 
 // Until then both players must have reached the battle; the one who has is waiting under a popup.
@@ -90,7 +89,7 @@ void MatchRooms::OnEvent(const char* actionId, Action action, AfterEnd afterEnd)
         // A client that was still loading the battle when the result came has ignored it, and would wait for
         // ever.
         const Record& result = room.match.FindSide(request.UserId())->result;
-        Require(result && afterEnd == AfterEnd::RepeatResult, kWrongState);
+        Require(result && afterEnd == AfterEnd::RepeatResult, "wrongState");
         _context.game.Push(request.UserId(), kFinish, result);
     });
 }
@@ -159,7 +158,7 @@ void MatchRooms::AcceptReport(const Request& request, Room& room) {
     const bool isMaster = member && member->seat == realtime->master;
     const bool wasOwner = userId == room.previousOwnerId &&
                           _context.scheduler.Now() - room.ownerChangedAt < kOwnerOverlapSeconds;
-    Require(userId == room.match.ownerId || isMaster || wasOwner, kWrongState);
+    Require(userId == room.match.ownerId || isMaster || wasOwner, "wrongState");
     room.hasReports = true;
 }
 

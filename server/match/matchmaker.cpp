@@ -15,7 +15,6 @@ namespace pipfort::server {
 namespace {
 
 constexpr const char* kRemove = "kit/matchmaking.remove";
-constexpr const char* kWrongState = "wrongState";
 
 // A little longer than the invited client itself waits for the match.
 constexpr double kPrivateWaitSeconds = 12;
@@ -35,8 +34,8 @@ void Matchmaker::Add(Request& request) {
     // A client gives up on a private match without a word, so such an entry is simply replaced.
     const bool isQueued = std::ranges::any_of(
         _queue, [&](const Entry& other) { return other.userId == entry.userId && other.gameId == 0; });
-    Require(!isQueued && !_rooms.IsPlaying(entry.userId), kWrongState);
-    Require(entry.gameId == 0 || _invitations.Admits(entry.gameId, entry.userId, entry.isPvp), kWrongState);
+    Require(!isQueued && !_rooms.IsPlaying(entry.userId), "wrongState");
+    Require(entry.gameId == 0 || _invitations.Admits(entry.gameId, entry.userId, entry.isPvp), "wrongState");
 
     _rooms.Forfeit(entry.userId);
     if (!entry.isPvp) {

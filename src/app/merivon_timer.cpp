@@ -19,7 +19,7 @@ constexpr int kMinutesPerDay = 1440;
 constexpr float kSecondsPerMinute = 60;
 
 // Each creation counts as a start, so the copy that a reloaded start scene brings must not.
-Ref<MerivonTimer> instance;
+Ref<MerivonTimer> runningTimer;
 
 void Send(const platform::AttributionEvents::Properties& properties) {
     auto* events = platform::Find<platform::AttributionEvents>();
@@ -41,8 +41,8 @@ void MerivonTimer::SendTimerEvent(int totalMinutes) {
 }
 
 void MerivonTimer::OnCreate() {
-    if (instance) return Owner().Destroy();
-    instance = this;
+    if (runningTimer) return Owner().Destroy();
+    runningTimer = this;
     Owner().MakePersistent();
 
     IncreasePrefsValue(kSessionsCount);

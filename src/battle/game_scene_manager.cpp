@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "api/tables/parlo_tables.h"
 #include "app/common_controller.h"
 #include "app/composition_root.h"

@@ -1,5 +1,7 @@
 #include "mobs/slot_lanes.h"
 
+#include <fmt/format.h>
+
 #include "battle/game_controller.h"
 
 namespace pipfort {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "api/tables/parlo_tables.h"
 #include "app/bus/event_controller.h"
 #include "app/prefs.h"

@@ -1,5 +1,7 @@
 #include "tests/api/profile_fixture.h"
 
+#include <fmt/format.h>
+
 #include "api/parlo_api.h"
 #include "api/tables/parlo_tables.h"
 #include "app/bus/event_controller.h"

@@ -1,5 +1,6 @@
 #include "app/ui/scroll_rect_ext.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/ui_harness.h"

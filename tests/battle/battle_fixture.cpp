@@ -1,5 +1,7 @@
 #include "tests/battle/battle_fixture.h"
 
+#include <fmt/format.h>
+
 #include "app/common_controller.h"
 #include "app/debug_mode.h"
 #include "app/prefs.h"

@@ -14,7 +14,7 @@ using testing::HasSubstr;
 constexpr bool kStrict = true;
 constexpr bool kLenient = false;
 
-Value Parse(std::string_view text, bool strict = kStrict) {
+Value ParseJson(std::string_view text, bool strict = kStrict) {
     return JSONDecoder(text, strict).getValue();
 }
 
@@ -51,7 +51,7 @@ TEST(JsonReader, ReadsScalarsAsTheNarrowestKind) {
         {R"("\u00e9\uD83C\udfb2я")", "é🎲я"},
         {"// note\n /**/ /* * / **/ null //", nullptr},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(Parse(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseJson(text), value) << text;
 }
 
 TEST(JsonReader, RepeatedKeyKeepsItsFirstPlace) {
@@ -80,8 +80,8 @@ TEST(JsonReader, OnlyLenientModeAcceptsExtensions) {
         {"{} 1", "{}", "Unexpected characters left in input stream!"},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(ExpandoObject::ConvertToJSONString(Parse(row.text, kLenient)), row.lenient);
-        EXPECT_THAT(FailureOf([&] { Parse(row.text); }), HasSubstr(row.strictError));
+        EXPECT_EQ(ExpandoObject::ConvertToJSONString(ParseJson(row.text, kLenient)), row.lenient);
+        EXPECT_THAT(FailureOf([&] { ParseJson(row.text); }), HasSubstr(row.strictError));
     }
 }
 
@@ -116,16 +116,16 @@ TEST(JsonReader, ErrorsNameTheFaultAndItsPosition) {
         {R"({"a":1 "b"})", "Expecting } or , but found b", 11},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(FailureOf([&] { Parse(row.text, kLenient); }),
+        EXPECT_EQ(FailureOf([&] { ParseJson(row.text, kLenient); }),
                   fmt::format("ExpandoObjectJSONParserError : {} at position: {} near \"{}\"", row.message,
                               row.position, row.text));
     }
 }
 
 TEST(JsonReader, DeepNestingIsAParseError) {
-    EXPECT_NO_THROW(Parse(Repeated("[", kMaxNestingDepth) + Repeated("]", kMaxNestingDepth)));
-    EXPECT_THROW(Parse(Repeated("[", 100'000)), JSONParseError);
-    EXPECT_THROW(Parse(Repeated(R"({"a":)", 100'000)), JSONParseError);
+    EXPECT_NO_THROW(ParseJson(Repeated("[", kMaxNestingDepth) + Repeated("]", kMaxNestingDepth)));
+    EXPECT_THROW(ParseJson(Repeated("[", 100'000)), JSONParseError);
+    EXPECT_THROW(ParseJson(Repeated(R"({"a":)", 100'000)), JSONParseError);
 }
 
 }  // namespace

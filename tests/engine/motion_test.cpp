@@ -10,11 +10,11 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Notes {
+struct Noted {
     std::vector<std::string> notes;
 };
 
-struct Motion : testing::Test, Notes, SteppedEngine {
+struct Motion : testing::Test, Noted, SteppedEngine {
     auto Note(const std::string& text) {
         return [this, text](auto&&...) { notes.push_back(text); };
     }

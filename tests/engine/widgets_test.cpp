@@ -1,6 +1,7 @@
 // Templates, the canvas and the widgets, on a real offscreen window.
 #include <QBuffer>
 #include <QImage>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"

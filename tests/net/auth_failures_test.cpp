@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/runtime/preferences.h"
 #include "net/auth/advertising_id_auth_provider.h"
 #include "net/auth/device_id_auth_provider.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/session_frame.h"
 #include "net/session/parlo_client.h"
 #include "net/session/parlo_request.h"

@@ -1,5 +1,7 @@
 #include "tests/relay/relay_fixture.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/scene_manager.h"
 #include "platform/desktop/network_thread.h"
 #include "relay/wire.h"
@@ -33,7 +35,7 @@ class TokenPool : public ObjectPool {
 public:
     explicit TokenPool(Member& member) : _member(member) {}
 
-    Object* Instantiate(const std::string& name) override {
+    Object* Instantiate(const std::string& name, bool /*isCreatedLocally*/) override {
         if (name == "unknown") return nullptr;
         for (const Ref<Object>& object : _member.objects) {
             if (object && object->Name() == name && !object->IsActive()) return object.Get();

@@ -5,7 +5,7 @@
 namespace pipfort {
 namespace {
 
-Operation Action(ParloApiBase& api, std::string_view actionID, Operation::Fields fields = {}) {
+Operation RoomEvent(ParloApiBase& api, std::string_view actionID, Operation::Fields fields = {}) {
     return Operation::Action(api, "kit/room.event", actionID, fields);
 }
 
@@ -37,55 +37,55 @@ bool ParloApiModuleRoom::Broadcast(const std::string& msg, BroadcastCallback cal
 }
 
 bool ParloApiModuleRoom::Event(const std::string& actionID, ErrorCodeCallback callback) {
-    return Action(_api, actionID).Send(std::move(callback));
+    return RoomEvent(_api, actionID).Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameReady(GameReadyCallback callback) {
-    return Action(_api, "game.ready").Send(std::move(callback), "isOwner");
+    return RoomEvent(_api, "game.ready").Send(std::move(callback), "isOwner");
 }
 
 bool ParloApiModuleRoom::GameLeave(GameLeaveCallback callback) {
-    return Action(_api, "game.leave").Send(std::move(callback), "errorCode", "users");
+    return RoomEvent(_api, "game.leave").Send(std::move(callback), "errorCode", "users");
 }
 
 bool ParloApiModuleRoom::GameSetOwner(ErrorCodeCallback callback) {
-    return Action(_api, "game.setOwner").Send(std::move(callback));
+    return RoomEvent(_api, "game.setOwner").Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameWaveStart(ErrorCodeCallback callback) {
-    return Action(_api, "game.waveStart").Send(std::move(callback));
+    return RoomEvent(_api, "game.waveStart").Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::DebugWin(ErrorCodeCallback callback) {
-    return Action(_api, "debug.win").Send(std::move(callback));
+    return RoomEvent(_api, "debug.win").Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameMobSpawn(int mobID, int userID, ErrorCodeCallback callback) {
-    return Action(_api, "game.mobSpawn", {{"mobID", mobID}, {"userID", userID}}).Send(std::move(callback));
+    return RoomEvent(_api, "game.mobSpawn", {{"mobID", mobID}, {"userID", userID}}).Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameMobDead(int mobID, int userID, ErrorCodeCallback callback) {
-    return Action(_api, "game.mobDead", {{"mobID", mobID}, {"userID", userID}}).Send(std::move(callback));
+    return RoomEvent(_api, "game.mobDead", {{"mobID", mobID}, {"userID", userID}}).Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameMobDone(int mobID, int userID, bool isBoss, GameMobDoneCallback callback) {
-    return Action(_api, "game.mobDone", {{"mobID", mobID}, {"userID", userID}, {"isBoss", isBoss}})
+    return RoomEvent(_api, "game.mobDone", {{"mobID", mobID}, {"userID", userID}, {"isBoss", isBoss}})
         .Send(std::move(callback), "userID", "val");
 }
 
 bool ParloApiModuleRoom::GameTowerSpawn(int towerID, int userID, ErrorCodeCallback callback) {
-    return Action(_api, "game.towerSpawn", {{"towerID", towerID}, {"userID", userID}})
+    return RoomEvent(_api, "game.towerSpawn", {{"towerID", towerID}, {"userID", userID}})
         .Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameTowerMerge(int towerID1, int towerID2, int userID, ErrorCodeCallback callback) {
-    return Action(_api, "game.towerMerge",
-                  {{"towerID1", towerID1}, {"towerID2", towerID2}, {"userID", userID}})
+    return RoomEvent(_api, "game.towerMerge",
+                     {{"towerID1", towerID1}, {"towerID2", towerID2}, {"userID", userID}})
         .Send(std::move(callback));
 }
 
 bool ParloApiModuleRoom::GameTowerUpgrade(int towerID, int userID, GameTowerUpgradeCallback callback) {
-    return Action(_api, "game.towerUpgrade", {{"towerID", towerID}, {"userID", userID}})
+    return RoomEvent(_api, "game.towerUpgrade", {{"towerID", towerID}, {"userID", userID}})
         .Send(std::move(callback), "userID", "towerID");
 }
 

@@ -50,8 +50,10 @@ private:
             auto* built =
                 std::apply([](const auto&... each) { return new Implementation(*each...); }, needed);
             // The deleter holds the dependencies, so that they are freed after what refers to them.
-            return Describe<Service>(
-                std::shared_ptr<Implementation>(built, [needed](Implementation* done) { delete done; }));
+            return Describe<Service>(std::shared_ptr<Implementation>(built, [needed](Implementation* done) {
+                (void)needed;
+                delete done;
+            }));
         };
     }
 

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <fmt/format.h>
 
 #include "engine/base/files.h"
 #include "engine/qt/conversions.h"

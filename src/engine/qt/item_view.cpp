@@ -1,5 +1,7 @@
 #include "engine/qt/item_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/lift.h"

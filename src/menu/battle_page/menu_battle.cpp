@@ -1,5 +1,7 @@
 #include "menu/battle_page/menu_battle.h"
 
+#include <fmt/format.h>
+
 #include "app/common_controller.h"
 #include "app/main_controller.h"
 #include "app/routines/routine_controller.h"

@@ -1,5 +1,7 @@
 #include "menu/collection/dice_cells.h"
 
+#include <fmt/format.h>
+
 #include "app/common_controller.h"
 #include "app/main_controller.h"
 #include "battle/dice/dice.h"

@@ -1,5 +1,7 @@
 #include "menu/road/road_presenter.h"
 
+#include <fmt/format.h>
+
 #include "api/profile/i_character_service.h"
 #include "api/tables/parlo_tables.h"
 #include "app/routines/routine_controller.h"

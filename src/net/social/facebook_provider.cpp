@@ -1,5 +1,7 @@
 #include "net/social/facebook_provider.h"
 
+#include <fmt/format.h>
+
 #include "data/expando_object.h"
 #include "net/net_log.h"
 #include "net/run_instance.h"

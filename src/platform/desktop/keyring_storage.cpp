@@ -12,7 +12,7 @@ namespace pipfort::platform {
 namespace {
 
 constexpr std::chrono::seconds kAnswerTimeLimit{2};
-constexpr auto kService = "Pipfort";
+constexpr auto kKeyringService = "Pipfort";
 
 template <typename Job>
 std::optional<std::string> ResultOf(const Job& job) {
@@ -36,7 +36,7 @@ std::optional<std::string> KeyringStorage::Ask(const std::string& key, const std
     auto promise = std::make_shared<std::promise<std::optional<std::string>>>();
     auto answer = promise->get_future();
     _thread->Post([promise, entry = _scope + "/" + key, secret](QObject& owner) {
-        auto* job = new Job(kService, &owner);
+        auto* job = new Job(kKeyringService, &owner);
         job->setKey(QString::fromStdString(entry));
         if constexpr (std::is_same_v<Job, QKeychain::WritePasswordJob>) {
             job->setTextData(QString::fromStdString(secret));

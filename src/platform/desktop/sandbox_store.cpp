@@ -17,7 +17,7 @@
 namespace pipfort::platform {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kUnconfirmedKey = "SandboxStore.Unconfirmed";
 constexpr const char* kSigningKey = "SandboxStore.SigningKey";
