@@ -34,6 +34,14 @@ public:
     std::unique_ptr<DIContainer> GenerateContainer() const;
 
 private:
+    // Holds a service's dependencies, so that they are freed after what refers to them.
+    template <class... Needed>
+    struct DeleteBefore {
+        std::tuple<std::shared_ptr<Needed>...> needed;
+
+        void operator()(const auto* service) const { delete service; }
+    };
+
     template <class Service, class Implementation>
     static ServiceInstance Describe(std::shared_ptr<Implementation> instance) {
         IDisposable* disposable = nullptr;
@@ -49,11 +57,7 @@ private:
             const std::tuple<std::shared_ptr<Needed>...> needed{container.Resolve<Needed>()...};
             auto* built =
                 std::apply([](const auto&... each) { return new Implementation(*each...); }, needed);
-            // The deleter holds the dependencies, so that they are freed after what refers to them.
-            return Describe<Service>(std::shared_ptr<Implementation>(built, [needed](Implementation* done) {
-                (void)needed;
-                delete done;
-            }));
+            return Describe<Service>(std::shared_ptr<Implementation>(built, DeleteBefore<Needed...>{needed}));
         };
     }
 

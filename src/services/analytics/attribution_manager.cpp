@@ -17,9 +17,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kCampaignIdPreference = "AttributionCampaignID";
 
-Ref<AttributionManager> instance;
+Ref<AttributionManager> liveManager;
 
-platform::InstallAttribution& Sdk() {
+platform::InstallAttribution& AttributionSdk() {
     return platform::Get<platform::InstallAttribution>();
 }
 
@@ -31,23 +31,23 @@ std::string TextOf(const Json& value) {
 }  // namespace
 
 void AttributionManager::OnCreate() {
-    if (instance) return Owner().Destroy();
-    instance = this;
+    if (liveManager) return Owner().Destroy();
+    liveManager = this;
 }
 
 void AttributionManager::OnStart() {
     Owner().MakePersistent();
-    Sdk().Start(WhileAlive([this](const std::string& data) { OnAttributionRecieve(data); }));
+    AttributionSdk().Start(WhileAlive([this](const std::string& data) { OnAttributionRecieve(data); }));
     StartRoutine(WaitInit());
 }
 
 Routine AttributionManager::WaitInit() {
-    while (!Sdk().IsInitialized()) co_await WaitRealSeconds(0.1);
-    Sdk().GrantDataConsent(true);
+    while (!AttributionSdk().IsInitialized()) co_await WaitRealSeconds(0.1);
+    AttributionSdk().GrantDataConsent(true);
 }
 
 void AttributionManager::OnAttributionRecieve(const std::string& data) {
-    Log::Info("[AttributionManager] Attribution for device {}", Sdk().DeviceId());
+    Log::Info("[AttributionManager] Attribution for device {}", AttributionSdk().DeviceId());
     if (data.empty()) return Log::Info("[AttributionManager] The attribution data is empty");
     try {
         Read(data);

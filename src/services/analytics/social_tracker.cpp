@@ -9,7 +9,7 @@
 namespace pipfort {
 namespace {
 
-Ref<SocialTracker> instance;
+Ref<SocialTracker> liveTracker;
 
 platform::SocialLogin& Kit() {
     return platform::Get<platform::SocialLogin>();
@@ -22,21 +22,21 @@ platform::SocialAppEvents& Events() {
 }  // namespace
 
 SocialTracker& SocialTracker::Instance() {
-    if (!instance) Object::Create("SocialTracker").Add<SocialTracker>();
-    return *instance;
+    if (!liveTracker) Object::Create("SocialTracker").Add<SocialTracker>();
+    return *liveTracker;
 }
 
 bool SocialTracker::InstanceInitialized() {
-    return static_cast<bool>(instance);
+    return static_cast<bool>(liveTracker);
 }
 
 void SocialTracker::DestroyInstance() {
-    Destroy(instance);
+    Destroy(liveTracker);
 }
 
 void SocialTracker::OnCreate() {
-    if (instance) return Owner().Destroy();
-    instance = this;
+    if (liveTracker) return Owner().Destroy();
+    liveTracker = this;
     Owner().MakePersistent();
 }
 
