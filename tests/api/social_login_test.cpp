@@ -3,6 +3,7 @@
 #include "app/stored_assets.h"
 #include "net/auth/parlo_auth_communicator.h"
 #include "net/social/social_user_profile.h"
+#include "platform/network_traffic.h"
 #include "server/auth/accounts.h"
 #include "tests/api/profile_fixture.h"
 
@@ -28,6 +29,17 @@ TEST_F(Profile, ASocialLoginPaysOnceAndDoesNotUndoALaterChoiceOfAvatar) {
     EXPECT_EQ(Stored().avatarID, 3);
     EXPECT_EQ(told->menuAvatar, AvatarStorageSO::Avatars().at(2));
     EXPECT_EQ(Attrs().hardMoney, rewarded);
+}
+
+TEST_F(Profile, ASocialLoginThatCrossesAnAttributeReplyStillPicksThePhoto) {
+    Seed([](Player& player) { player.avatarID = 2; });
+    const std::int64_t received = platform::Traffic().messagesReceived;
+    profile->GetAllUserAttrs();
+    ASSERT_TRUE(server.PumpUntil([&] { return platform::Traffic().messagesReceived > received; }));
+    profile->FacebookInit();
+    RunUntil([&] { return !Stored().facebook.empty(); });
+    Settle();
+    EXPECT_EQ(Stored().avatarID, kSocialPhotoAvatarID);
 }
 
 TEST_F(Profile, ARefusedSocialRewardIsNotRememberedAsPaid) {

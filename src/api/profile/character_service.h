@@ -103,7 +103,7 @@ private:
     void TakeFacebookAttribute();
     void ResumeSocialLogin();
     void OnFBInit();
-    void StartSocialLogin(SocialLogin kind);
+    void StartSocialLogin();
     void OnFacebookInitialized(SocialLogin kind);
     void StoreSocialProfile();
     void GetLoginFBReward();
@@ -124,6 +124,8 @@ private:
     std::optional<std::vector<UserLogicTree>> _logic;
     std::shared_ptr<SocialUserProfile> _facebookProfile;
     Sprite _fbAvatar;
+    // Attributes that arrive in the middle of a login start it again, which must not change its kind.
+    SocialLogin _awaitedLogin = SocialLogin::Resumed;
     // Announced with the next user info, which brings the new levels.
     std::vector<Upgrade> _unannouncedUpgrades;
 };

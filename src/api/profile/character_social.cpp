@@ -59,7 +59,8 @@ void CharacterService::TakeFacebookAttribute() {
 void CharacterService::FacebookInit() {
     if (Preferences::GetInt(Prefs::FB_INIT) <= 0)
         AnalyticsTracker::TrackEvent(AnalyticsTracker::EVENT_FACEBOOK_INIT);
-    StartSocialLogin(SocialLogin::Requested);
+    _awaitedLogin = SocialLogin::Requested;
+    StartSocialLogin();
 }
 
 void CharacterService::ResumeSocialLogin() {
@@ -78,14 +79,19 @@ void CharacterService::OnFBInit() {
         Log::Error("FB InstanceInitialized");
         OnFacebookInitialized(SocialLogin::Resumed);
     } else if (kit.IsInitialized() && kit.IsLoggedIn()) {
-        StartSocialLogin(SocialLogin::Resumed);
+        StartSocialLogin();
     }
 }
 
-void CharacterService::StartSocialLogin(SocialLogin kind) {
-    FacebookProvider::Instance().Init(WhileAlive([this, kind] { OnFacebookInitialized(kind); }), [] {
+void CharacterService::StartSocialLogin() {
+    const auto onSuccess = [this] {
+        OnFacebookInitialized(std::exchange(_awaitedLogin, SocialLogin::Resumed));
+    };
+    const auto onFailure = [this] {
+        _awaitedLogin = SocialLogin::Resumed;
         AnalyticsTracker::TrackEvent(AnalyticsTracker::EVENT_ERROR, "type", "Failed to login FB");
-    });
+    };
+    FacebookProvider::Instance().Init(WhileAlive(onSuccess), WhileAlive(onFailure));
 }
 
 void CharacterService::OnFacebookInitialized(SocialLogin kind) {

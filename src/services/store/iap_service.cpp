@@ -136,7 +136,11 @@ void IAPService::ProcessParloMessage(const Record& data, bool /*original*/) {
 
 void IAPService::OnPaymentVerificationResult(const Record& reply) {
     const std::string errorCode = reply->SafeGetString("errorCode");
-    const std::string token = reply->SafeGetString("token");
+    std::string token = reply->SafeGetString("token");
+    // A request turned down unread comes back without its token. It was the oldest purchase's, which would
+    // otherwise be sent again, and turned down again, for ever.
+    if (token.empty() && errorCode != "ok" && !_productsToConsume.empty())
+        token = _productsToConsume.front().token;
     if (errorCode == "ok") {
         if (_serverService.Api()->UserAttr().Attributes()->numPayments <= 0) ReportFirstPurchase();
         BlockShopButtons(false);
