@@ -45,6 +45,8 @@ public:
     int PowerUp() const { return _stats->powerUp; }
     void SetPowerUp(int level) { _stats->powerUp = level; }
 
+    void SetAttackTargetType(DiceAttackTargetType aim) { _stats->attributes.attackTargetType = aim; }
+
     float Damage() const { return _stats->Damage(); }
     float AttackSpeed() const { return _stats->AttackSpeed(); }
     float Effect1() const { return _stats->Effect1(); }

@@ -16,6 +16,11 @@ std::optional<std::vector<int>> ReadIntegers(const relay::Value& value) {
     return integers;
 }
 
+bool HasAudience() {
+    const relay::Room* room = Realtime().CurrentRoom();
+    return room && room->players.size() > 1;
+}
+
 void Send(std::uint8_t code, relay::Value payload) {
     Realtime().SendEvent(code, std::move(payload));
 }

@@ -44,6 +44,7 @@ std::optional<T> Read(const relay::Value& value) {
     }
 }
 
+bool HasAudience();
 void Send(std::uint8_t code, relay::Value payload);
 
 }  // namespace relay_payload
@@ -56,6 +57,8 @@ struct RelayEvent {
 
     // Reliably, to the other members of the room.
     void Send(const Args&... arguments) const {
+        // Against the bot nobody listens, and some events go out with every hit.
+        if (!relay_payload::HasAudience()) return;
         relay::Array values;
         (values.push_back(relay_payload::Write(arguments)), ...);
         if (isArray) {

@@ -121,10 +121,15 @@ void Object::SetActive(bool active) {
 void Object::RefreshActivity() {
     // Flags first and hooks after, because a hook may activate, move or destroy anything. Each component then
     // compares itself with the flags as they are by its turn.
-    std::vector<Component*> affected;
+    // Nested calls stack their components on the one list, so that switching a pooled object allocates
+    // nothing.
+    static auto& affected = *new std::vector<Component*>;
+    const std::size_t first = affected.size();
     PropagateActivity(affected);
-    for (Component* component : affected) component->RefreshCreation();
-    for (Component* component : affected) component->RefreshRunning();
+    const std::size_t end = affected.size();
+    for (std::size_t i = first; i < end; ++i) affected[i]->RefreshCreation();
+    for (std::size_t i = first; i < end; ++i) affected[i]->RefreshRunning();
+    affected.resize(first);
 }
 
 void Object::PropagateActivity(std::vector<Component*>& affected) {

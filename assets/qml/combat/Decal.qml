@@ -1,0 +1,15 @@
+// A sprite of assets/art/combat as one bare item, one world unit across unless it says otherwise.
+import QtQuick
+import "../engine"
+
+Image {
+    property string sprite
+    property color tint: "white"
+    // Above 1 for a picture that is shown scaled up.
+    property real resolution: 1
+    readonly property real density: Ui.pixelRatio * resolution
+
+    width: 180
+    height: width
+    source: sprite ? Ui.bridge.art("combat/" + sprite, width * density, height * density, tint, false) : ""
+}

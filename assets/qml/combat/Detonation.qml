@@ -1,0 +1,7 @@
+// A mine going off.
+import QtQuick
+
+Decal {
+    sprite: "detonation"
+    resolution: 2
+}

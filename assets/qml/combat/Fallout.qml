@@ -1,0 +1,7 @@
+// The blast of a warhead.
+import QtQuick
+
+Decal {
+    sprite: "fallout"
+    resolution: 3
+}

@@ -1,0 +1,7 @@
+// The splash of a blazing solar shot.
+import QtQuick
+
+Decal {
+    sprite: "flare"
+    resolution: 1.5
+}

@@ -1,0 +1,13 @@
+// A projectile in its die's colour, flying to the right. A thrown one is a shell or a warhead.
+import QtQuick
+import "../engine"
+import "shots.js" as Shots
+
+Decal {
+    property string type
+    property bool thrown: false
+
+    width: thrown ? (type === "nuclear" ? 150 : 64) : 60
+    sprite: !type ? "" : thrown ? "shell_" + type : Shots.shapeOf(type)
+    tint: !type || thrown ? "white" : Qt.lighter(Shots.colorOf(type, Ui), 1.3)
+}

@@ -1,0 +1,50 @@
+// The base of what a die on a board does besides shooting. Every client runs the skills of both boards.
+#pragma once
+
+#include "app/bus/subscriptions.h"
+#include "engine/scene/component.h"
+
+namespace pipfort {
+
+class Dice;
+class DiceSlot;
+struct SkillModel;
+
+class DiceSkill : public Component {
+public:
+    explicit DiceSkill(Object& owner);
+
+protected:
+    // The die has left a match that goes on; not called when the whole scene goes.
+    virtual void OnLeftBoard() {}
+    void OnDisable() override;
+
+    // The middle of the die's slot, in world units, wherever a finger may hold the die.
+    Vec2 Home() const;
+    // The slots beside, above and below one of this die's board.
+    std::vector<Ref<DiceSlot>> NeighboursOf(const DiceSlot& slot) const;
+
+    Dice& _dice;
+    Subscriptions _subscriptions;
+};
+
+// A skill that works all the time, except from a boss's silence until that boss lifts it.
+class StandingSkill : public DiceSkill {
+public:
+    using DiceSkill::DiceSkill;
+
+protected:
+    void OnEnable() override;
+    // Either may be called twice in a row.
+    virtual void Resume() = 0;
+    virtual void Suspend() = 0;
+    bool IsSilenced() const { return _bossId.has_value(); }
+
+private:
+    void OnSilence(const SkillModel& skill, int bossId);
+    void OnRemoveSilence(int bossId);
+
+    std::optional<int> _bossId;
+};
+
+}  // namespace pipfort
