@@ -16,6 +16,7 @@ struct ServerOptions {
     std::string clientKey = "client-pipfortLocal";
     std::vector<int> moderators;        // User ids that may mute in the chat.
     bool clientsDisabled = false;       // Tells every client that it is out of date.
+    std::optional<int> spellPoints;     // What a match starts with, in place of the usual.
     std::optional<std::uint32_t> seed;  // For chests, offers and bots. Secrets never come from it.
 };
 

@@ -1,17 +1,19 @@
 #include "server/game/variables.h"
 
+#include "server/context.h"
 #include "server/core/request.h"
 #include "server/game/operations.h"
+#include "server/server_options.h"
 
 namespace pipfort::server {
 namespace {
 
 // The client converts nothing here: a float where it expects an integer, or the reverse, ends its start-up.
-Record AllVariables() {
+Record AllVariables(const ServerOptions& options) {
     using namespace variables;
     return MakeRecord({
         {"criticalChance", kCriticalChance},
-        {"spellPoints", kSpellPoints},
+        {"spellPoints", options.spellPoints.value_or(kSpellPoints)},
         {"diceCost", kDiceCost},
         {"rewardWinRatingMin", kRewardWinRatingMin},
         {"rewardWinRatingMax", kRewardWinRatingMax},
@@ -49,8 +51,8 @@ Record AllVariables() {
     });
 }
 
-void GetAllVariables(Context&, Player&, Request& request) {
-    const Record all = AllVariables();
+void GetAllVariables(Context& context, Player&, Request& request) {
+    const Record all = AllVariables(context.options);
     const List data = MakeList();
     for (const auto& [key, value] : *all) data->emplace_back(MakeRecord({{"key", key}, {"val", value}}));
     request.Answer("data", data);

@@ -1,7 +1,5 @@
 #include "battle/game_scene_service.h"
 
-#include <algorithm>
-
 #include "api/tables/parlo_tables.h"
 #include "app/debug_mode.h"
 #include "app/prefs.h"
@@ -24,12 +22,6 @@ constexpr float kDamageWindowSeconds = 5;
 
 GameSceneManager& SceneView() {
     return *GameSceneManager::Instance();
-}
-
-Ref<DicePowerUp> FindButton(DiceType type, bool isPlayer) {
-    const auto& buttons = SceneView().PowerUps(isPlayer);
-    const auto found = std::ranges::find(buttons, type, [](const auto& button) { return button->diceType; });
-    return found == buttons.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -100,7 +92,7 @@ void GameSceneService::PowerUp(DiceType diceType, bool isBot) {
     if (TutorialState() == kTutorialDragged) Tutorial("End");
     const bool isPlayer = !isBot;
     if (DiceOn(SceneView().Field(isPlayer)).empty()) return;
-    const Ref<DicePowerUp> button = FindButton(diceType, isPlayer);
+    const Ref<DicePowerUp> button = FindPowerUp(diceType, isPlayer);
     if (!button) return Log::Error("PowerUp error");
 
     UserDataModel& side = Side(isPlayer);
@@ -118,7 +110,7 @@ void GameSceneService::PowerUp(DiceType diceType, bool isBot) {
 
 void GameSceneService::SetPowerUp(int powerUpLevel, bool isPlayer, DiceType diceType, bool animate) {
     EventController::Invoke(EventMessage::PowerUp, powerUpLevel, isPlayer, diceType, animate);
-    if (const Ref<DicePowerUp> button = FindButton(diceType, isPlayer)) {
+    if (const Ref<DicePowerUp> button = FindPowerUp(diceType, isPlayer)) {
         button->powerUpLevel = powerUpLevel;
         button->SetText(PowerUpPrice(powerUpLevel));
     }

@@ -60,10 +60,10 @@ private:
     void StartGameScene();
     void StartSides();
     void RestoreSides();
+    void RestoreSide(const std::string& json, bool isPlayer);
     void SetUpPowerUps(bool isPlayer);
     void FillBulletPool();
 
-    Routine RestoreRoutine(std::string json, bool isPlayer);
     Routine DamageCounterRoutine();
     Routine OnGameFinishRoutine();
 

@@ -33,14 +33,11 @@ void GameSceneService::StartGameScene() {
 
     Log::Error("StartGameScene");
     _diceCost = _characterService.DiceCost();
-    if (isRejoin) {
-        RestoreSides();
-    } else {
-        StartSides();
-    }
+    if (!isRejoin) StartSides();
     SetUpPowerUps(true);
-    RefreshView();
     SetUpPowerUps(false);
+    if (isRejoin) RestoreSides();
+    RefreshView();
     FillBulletPool();
     if (isLocal || _matchmakingService.IsBot()) Object::Create("Bot").Add<BotManager>();
     ShowPlayerPlates(view, _matchmakingService, _characterService);
@@ -63,14 +60,13 @@ void GameSceneService::StartSides() {
     Publish();
 }
 
+// At once: the messages that were held during the load come next, and their rewards and power-ups are newer.
 void GameSceneService::RestoreSides() {
     Log::Info("Rejoined");
     const relay::Room* room = Realtime().CurrentRoom();
     if (!room) return;
     const auto restore = [this](const relay::Properties& properties, const char* key, bool isPlayer) {
-        if (const auto json = relay::Find<std::string>(properties, key)) {
-            _routines.push_back(RoutineController::StartRoutine(RestoreRoutine(*json, isPlayer)));
-        }
+        if (const auto json = relay::Find<std::string>(properties, key)) RestoreSide(*json, isPlayer);
     };
     for (const relay::Player& player : room->players) {
         restore(player.properties, kUserDataProperty, player.userId == Realtime().LocalPlayer().userId);
@@ -78,14 +74,9 @@ void GameSceneService::RestoreSides() {
     if (_matchmakingService.IsBot()) restore(room->properties, kBotUserDataProperty, false);
 }
 
-Routine GameSceneService::RestoreRoutine(std::string json, bool isPlayer) {
-    // The rest of the set-up puts every level to 1, and the dice have yet to be replayed.
-    co_await NextFrame();
+void GameSceneService::RestoreSide(const std::string& json, bool isPlayer) {
     const auto stored = UserDataModel::FromJson(json);
-    if (!stored) {
-        Log::Error("The stored state of a side is unreadable");
-        co_return;
-    }
+    if (!stored) return Log::Error("The stored state of a side is unreadable");
     UserDataModel& side = Side(isPlayer);
     side.userSP = stored->userSP;
     side.curUserDiceCost = stored->curUserDiceCost;
@@ -93,7 +84,6 @@ Routine GameSceneService::RestoreRoutine(std::string json, bool isPlayer) {
         side.userPowerUps.Set(type, level);
         SetPowerUp(level, isPlayer, type, false);
     }
-    if (isPlayer) RefreshView();
 }
 
 void GameSceneService::SetUpPowerUps(bool isPlayer) {

@@ -253,6 +253,10 @@ TEST_F(BoardTest, ARejoinRestoresTheSideAndTheSharedLives) {
     EXPECT_EQ(View().hpPvE->Value(), 1);
     EXPECT_THAT(TextOf("OpponentPlate/Name"), MatchesRegex("User[0-9]{3,4}"));
     EXPECT_FALSE(match->isReconnect);
+
+    // A replayed die was made before its type was powered up.
+    room->Instantiate("dice_air", {R"({"grade":1,"pos":0,"powerUp":1})"});
+    EXPECT_EQ(At(0)->PowerUp(), 3);
 }
 
 TEST_F(BoardTest, EmotesShowUnlessMutedAndGivingUpAsksFirst) {

@@ -63,6 +63,10 @@ TEST_F(PeerTest, MalformedEventsChangeNothing) {
     for (const int level : {0, 6}) Receive(4, Array{level, true, ice, true});
     for (const int slot : {-1, 0, 1, 15}) Receive(9, Array{0, slot});
     for (const int id : {-1, 8}) Receive(39, id);
+    for (const int lives : {-1, 3}) Receive(11, Array{false, lives});
+    EXPECT_EQ(View().hpOpponent->Value(), 3);
+    Receive(0, -50);
+    Receive(14, Array{true, 0.5f, 1, 9, 0.7f});
     Receive(10, 99);
     EventController::Invoke(EventMessage::OnEmoteReceived, 8);
     EXPECT_FALSE(Find("PopupEmotion"));
@@ -82,6 +86,8 @@ TEST_F(PeerTest, MalformedInstantiationsPutNothingOnABoard) {
                                                   {"dice_fire", {7}},
                                                   {"dice_fire", {"[1]"}},
                                                   {"dice_fire", {R"({"grade":1,"pos":15})"}},
+                                                  {"dice_fire", {R"({"grade":8,"pos":0})"}},
+                                                  {"dice_fire", {R"({"grade":1,"pos":0,"powerUp":6})"}},
                                                   {"dice_light", {R"({"grade":1,"pos":0})"}}};
     for (const auto& [name, data] : dice) EXPECT_FALSE(room->Instantiate(name, data)->IsActive()) << name;
     Seconds(1);

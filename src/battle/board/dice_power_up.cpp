@@ -1,10 +1,13 @@
 #include "battle/board/dice_power_up.h"
 
+#include <algorithm>
+
 #include "app/common_controller.h"
 #include "app/text/localization_controller.h"
 #include "battle/dice/dice.h"
 #include "battle/dice/dice_info_press.h"
 #include "battle/game_controller.h"
+#include "battle/game_scene_manager.h"
 #include "battle/records/user_data_model.h"
 #include "engine/ui/button.h"
 #include "menu/collection/dice_container.h"
@@ -56,6 +59,12 @@ void DicePowerUp::PowerUpButton() {
 
 void DicePowerUp::OnLongClick() {
     if (_diceContainer->dice) ShowDiceInfo(*_diceContainer->dice);
+}
+
+Ref<DicePowerUp> FindPowerUp(DiceType type, bool isPlayer) {
+    const auto& buttons = GameSceneManager::Instance()->PowerUps(isPlayer);
+    const auto found = std::ranges::find(buttons, type, [](const auto& button) { return button->diceType; });
+    return found == buttons.end() ? nullptr : *found;
 }
 
 }  // namespace pipfort

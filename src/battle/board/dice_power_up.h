@@ -29,4 +29,7 @@ private:
     bool _isSPEnough = true;
 };
 
+// Null for a type that is not in that side's deck.
+Ref<DicePowerUp> FindPowerUp(DiceType type, bool isPlayer);
+
 }  // namespace pipfort

@@ -6,6 +6,9 @@ namespace pipfort {
 
 class Dice;
 
+// What a portal merge sends down a path.
+inline constexpr int kPortalMobType = 3;
+
 struct MergeActions {
     // The joker takes the other die's type.
     static void JokerMergeAction(Dice& placedDice, Dice& dice);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/board/dice_power_up.h"
 #include "battle/board/dice_slot.h"
 #include "battle/board/drag_item.h"
 #include "battle/dice/dice_effects.h"
 #include "battle/game_controller.h"
 #include "battle/game_scene_manager.h"
 #include "battle/records/dice_model.h"
+#include "battle/records/user_data_model.h"
 #include "combat/dice_loadout.h"
 #include "combat/towers/tower.h"
 #include "engine/base/log.h"
@@ -27,7 +29,15 @@ constexpr std::array kUnbuffable = {DiceType::lava,     DiceType::light,  DiceTy
 
 std::optional<DiceModel> ReadModel(const relay::Array& data) {
     const auto* text = data.empty() ? nullptr : data.front().Get<std::string>();
-    return text ? DiceModel::FromJson(*text) : std::nullopt;
+    const auto model = text ? DiceModel::FromJson(*text) : std::nullopt;
+    return model && model->grade <= kMaxDiceGrade && model->powerUp <= kMaxPowerUpLevel ? model
+                                                                                        : std::nullopt;
+}
+
+// A die that is replayed to a rejoining client bears the level it was made with, which may have risen since.
+int CurrentPowerUp(const DiceModel& model, DiceType type, bool isPlayer) {
+    const Ref<DicePowerUp> button = FindPowerUp(type, isPlayer);
+    return std::max(model.powerUp, button ? button->powerUpLevel : 0);
 }
 
 const DiceAttributes* FindInDeck(DiceType type, bool isPlayer) {
@@ -66,7 +76,8 @@ void Dice::OnRelayInstantiate(relay::NetworkView& view) {
     } else if (!entry) {
         Log::Error("Not found {}", DiceTypeName(Type()));
     } else {
-        Init(*entry, model->criticalChance, model->grade, model->powerUp, isOwn, model->isSummoned);
+        const int powerUp = CurrentPowerUp(*model, Type(), isOwn);
+        Init(*entry, model->criticalChance, model->grade, powerUp, isOwn, model->isSummoned);
         if (const auto slot = SlotAt(GameSceneManager::Instance()->Field(isOwn), model->pos))
             slot->Place(*this);
     }

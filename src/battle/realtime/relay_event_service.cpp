@@ -1,6 +1,7 @@
 #include "battle/realtime/relay_event_service.h"
 
 #include "app/bus/event_controller.h"
+#include "battle/board/merge_actions.h"
 #include "battle/game_controller.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
@@ -11,12 +12,17 @@ namespace {
 
 using namespace relay_event;
 
+constexpr int kMostLivesPerLeak = 2;
+
 // The side is the portal die's as its owner sees it, which makes it the victim's path as seen from here.
-void SpawnPortalMobs(bool side, float hpMultiplier, MobSummonType summonType, int type, float startPoint) {
-    if (!Realtime().IsMasterClient()) return;
+bool SpawnPortalMobs(bool side, float hpMultiplier, MobSummonType summonType, int type, float startPoint) {
+    // Any other mob, a boss for one, is not the peer's to ask for.
+    if (summonType != MobSummonType::PORTAL || type != kPortalMobType) return false;
+    if (!Realtime().IsMasterClient()) return true;
     GameController::SpawnMob(side, hpMultiplier, summonType, type, startPoint, 0);
     if (GameController::IsPvE())
         GameController::SpawnMob(!side, hpMultiplier, summonType, type, startPoint, 0);
+    return true;
 }
 
 bool ReceiveEmote(int id) {
@@ -50,10 +56,18 @@ void RelayEventService::Raise(const RelayEvent<Args...>& event, Messages... mess
 
 RelayEventService::RelayEventService(IGameSceneService& gameSceneService,
                                      IDiceBattleService& diceBattleService, IMobService& mobService) {
-    On(kMobDie, std::bind_front(&IMobService::GetOnMobDie, &mobService));
+    On(kMobDie, [&mobService](int reward) {
+        if (reward < 0) return false;
+        mobService.GetOnMobDie(reward);
+        return true;
+    });
     On(kTarget, std::bind_front(&IMobService::NetworkGetTarget, &mobService));
     On(kSwap, std::bind_front(&IDiceBattleService::Swap, &diceBattleService));
-    On(kPlayerDamage, std::bind_front(&IGameSceneService::OnPlayerDamage, &gameSceneService));
+    On(kPlayerDamage, [&gameSceneService](bool side, int lives) {
+        if (lives < 1 || lives > kMostLivesPerLeak) return false;
+        gameSceneService.OnPlayerDamage(side, lives);
+        return true;
+    });
     // The last element is not read.
     On(RelayEvent<int, bool, DiceType>{kPowerUp.code},
        [&gameSceneService](int level, bool side, DiceType type) {
