@@ -1,11 +1,33 @@
 #include "app/main_controller.h"
 
 #include "api/profile/i_character_service.h"
+#include "battle/realtime/i_relay_service.h"
 #include "menu/main/i_main_scene_service.h"
+#include "services/match/i_matchmaking_service.h"
 #include "services/startup/i_server_service.h"
 #include "services/store/i_iap_service.h"
 
 namespace pipfort {
+
+bool MainController::IsReconnect() {
+    return Service<IMatchmakingService>()->IsReconnect();
+}
+
+bool MainController::IsPvPBusted() {
+    return Service<IMatchmakingService>()->IsPvPBusted();
+}
+
+void MainController::PrivateInvite(int userID, bool isPvP) {
+    Service<IMatchmakingService>()->PrivateInvite(userID, isPvP);
+}
+
+bool MainController::IsRegionSwitched() {
+    return Service<IRelayService>()->IsRegionSwitched();
+}
+
+void MainController::StartRelayConnect() {
+    Service<IRelayService>()->StartConnect();
+}
 
 std::shared_ptr<SocialUserProfile> MainController::FacebookProfile() {
     return Service<ICharacterService>()->FacebookProfile();

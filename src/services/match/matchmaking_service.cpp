@@ -1,0 +1,250 @@
+#include "services/match/matchmaking_service.h"
+
+#include "api/parlo_api.h"
+#include "api/parlo_api_room.h"
+#include "app/routines/routine_controller.h"
+#include "app/scenes.h"
+#include "battle/realtime/i_relay_service.h"
+#include "battle/realtime/realtime.h"
+#include "data/expando_object.h"
+#include "engine/scene/scene_manager.h"
+#include "menu/main/tutorial_stage.h"
+#include "net/answer.h"
+#include "popups/i_popup_service.h"
+#include "services/match/message_reader.h"
+#include "services/startup/i_server_service.h"
+#include "services/startup/room_client.h"
+
+namespace pipfort {
+namespace {
+
+constexpr auto kRoomType = "game";
+constexpr double kRoomReloginSeconds = 0.5;
+
+}  // namespace
+
+MatchmakingService::MatchmakingService(IServerService& serverService, IRelayService& relayService,
+                                       IPopupService& popupService, IDiceService& diceService)
+    : _serverService(serverService),
+      _relayService(relayService),
+      _popupService(popupService),
+      _diceService(diceService) {
+    using Self = MatchmakingService;
+    _subscriptions.Add(EventMessage::OnRelayJoinedLobby, this, &Self::OnRelayJoinedLobby);
+    _subscriptions.Add(EventMessage::OnServerResponse, this, &Self::ProcessParloMessage);
+    _subscriptions.Add(EventMessage::OnRoomResponse, this, &Self::OnRoomResponse);
+    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &Self::OnSceneLoaded);
+    _subscriptions.Add(EventMessage::OnDisconnect, this, &Self::OnDisconnect);
+    _subscriptions.Add(EventMessage::OnJoinRoomFailed, this, &Self::OnJoinRoomFailed);
+    _subscriptions.Add(EventMessage::OnRelayLeftRoom, this, &Self::OnRelayLeftRoom);
+    _subscriptions.Add(EventMessage::GameOver, this, &Self::GameOver);
+    _subscriptions.Add(EventMessage::OnMasterClientSwitched, this, &Self::OnMasterClientSwitched);
+    _subscriptions.Add(EventMessage::OnPvPBusted, this, &Self::OnPvPBusted);
+}
+
+void MatchmakingService::Dispose() {
+    RequestLogout();
+    _subscriptions.Clear();
+    Log::Error("MatchmakingService is disposed");
+}
+
+void MatchmakingService::ProcessParloMessage(const Record& data, bool /*original*/) {
+    const std::string type = data->SafeGetString("type");
+    const std::string errorCode = ErrorCodeOf(data);
+    if (type == "kit/matchmaking.start" && errorCode == kErrorCodeOk) {
+        OnMatchmakingStart(data);
+    } else if (type == "kit/matchmaking.add" && (errorCode == "wrongState" || errorCode == "notEnoughKeys")) {
+        RecoverFromWrongState();
+        Log::Info("{}{}", kTag, errorCode == "wrongState" ? "WrongState" : "NotEnoughKeys");
+    } else if (type == "kit/matchmaking.remove") {
+        OnMatchmakingRemove(errorCode);
+    } else if (type == "private.invited") {
+        OnPrivateInvited(data);
+    } else if (type == "private.accepted") {
+        OnPrivateAccepted(data);
+    } else if (type == "private.refused") {
+        OnPrivateRefused(data);
+    } else if (type == "game.finish" && errorCode == kErrorCodeOk) {
+        OnFinishGameResponse(data);
+    }
+}
+
+void MatchmakingService::OnSceneLoaded(int scene) {
+    if (scene != kMainSceneIndex) return;
+    _roomFinish = {};
+    _isBot = _isInvited = _isGiveUp = false;
+    RoomReconnect();
+}
+
+void MatchmakingService::OnDisconnect() {
+    Log::Error("OnDisconnect");
+    RequestLogout();
+    // The battle scene is about to go. This keeps the seat, and hands the match to the other player
+    // meanwhile.
+    if (Realtime().InRoom()) Realtime().Disconnect();
+}
+
+bool MatchmakingService::IsLocalMatch() {
+    return Realtime().IsOfflineMode() || CurrentTutorialStage() <= TutorialStage::TrainingMatch;
+}
+
+// --- The search popup
+
+void MatchmakingService::ShowSearchState(SearchState state, bool buttonLock) {
+    const auto view = _popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching();
+    if (view) view->State(state, buttonLock);
+}
+
+void MatchmakingService::EndSearch(SearchState state) {
+    ShowSearchState(state);
+    _popupService.HidePopup<IPopupMatchSearchingService>();
+}
+
+// --- The queue
+
+void MatchmakingService::MatchmakingAdd(bool isPvp, int gameID) {
+    _matchState = MatchState::FastGame;
+    if (IsLocalMatch()) return EnterRoom();
+
+    _expectedPvP = isPvp;
+    Log::Error("MatchmakingAdd");
+    if (_isMatchmakingStarted) return Log::Error("Matchmaking already started");
+    _isMatchmakingStarted = true;
+    _isMatchmakingStopped = _isGameStarted = false;
+
+    const std::string& region = Realtime().CloudRegion();
+    Log::Error("MatchmakingAdd Region - {}", region);
+    _serverService.Api()->Matchmaking().Add(kRoomType, gameID, isPvp, _isPvPBusted, region);
+}
+
+void MatchmakingService::MatchmakingRemove() {
+    if (!_isMatchmakingStarted && !Realtime().InLobby()) {
+        // The search has not been queued yet, so the flag is still the previous match's.
+        _isGameStarted = false;
+        EventController::Invoke(EventMessage::StopMatchSearching);
+        Realtime().Disconnect();
+    }
+    if (_matchState == MatchState::CustomGame) {
+        _expectedUserID = 0;
+        EndSearch(SearchState::MENU_BTN_MATCH_CANCEL);
+    } else {
+        _serverService.Api()->Matchmaking().Remove();
+    }
+}
+
+void MatchmakingService::OnMatchmakingRemove(const std::string& errorCode) {
+    if (_isGameStarted) return;
+    Log::Error("OnMatchmakingRemove");
+    if (errorCode != kErrorCodeOk) return;
+    _isMatchmakingStarted = false;
+    _isMatchmakingStopped = true;
+    // An accepted invitation ends here too: its watchdog would otherwise cut the next search short.
+    if (const RoutineTaskPtr watchdog = std::exchange(_startingMatchRoutine, nullptr)) {
+        watchdog->Stop();
+        _isInvited = false;
+    }
+    EndSearch(SearchState::MENU_BTN_MATCH_CANCEL);
+}
+
+void MatchmakingService::OnMatchmakingStart(const Record& data) {
+    ShowSearchState(_isReconnect ? SearchState::MENU_BTN_MATCH_REJOIN : SearchState::MENU_BTN_MATCH_FOUND);
+    if (!_isReconnect && _isMatchmakingStopped) return RequestLogout();
+
+    auto settings = ReadMessage<MatchSettingsModel>(data);
+    if (!settings || settings->users.empty() || (!_isReconnect && settings->users[0].isPvp != _expectedPvP)) {
+        RequestLogout();
+        return EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);
+    }
+    StartMatch(std::move(*settings));
+}
+
+void MatchmakingService::StartMatch(MatchSettingsModel settings) {
+    _matchSettings = std::move(settings);
+    _isMatchmakingStarted = _isGameStarted = true;
+    _isGameOver = false;
+    _gameFinish = {};
+    _gameMode = _matchSettings.users.front().isPvp ? GameMode::PvP : GameMode::PvE;
+    if (CurrentTutorialStage() > TutorialStage::TrainingMatch) {
+        Preferences::SetString(Prefs::RECONNECT, _matchSettings.ToJson());
+    }
+    ConnectToRoom();
+}
+
+// --- The room connection
+
+void MatchmakingService::ConnectToRoom() {
+    DropRoomConnection();
+    _roomClient = ParloRoomCommunicator::Create<RoomClient>(
+        kRoomType, _matchSettings.roomID, _serverService.Server(), _matchSettings.webSocket);
+    _roomClient->ConnectionSucceeded.Subscribe(this, &MatchmakingService::OnRoomConnected);
+    _roomClient->StartCommunicator();
+    _roomApi = std::make_shared<ParloApiRoom>(_roomClient);
+}
+
+void MatchmakingService::OnRoomConnected() {
+    Log::Info("<color=green>[OnRoomResponse]: </color>OnRoomConnected");
+}
+
+void MatchmakingService::RequestLogout() {
+    if (const auto api = RoomApi()) api->User().Logout();
+    DropRoomConnection();
+    _isMatchmakingStarted = false;
+}
+
+void MatchmakingService::DropRoomConnection() {
+    StopIfAny(_joinRoomFailedRoutine);
+    const Ref<RoomClient> client = std::exchange(_roomClient, {});
+    if (!client) return;
+    client->ConnectionSucceeded.Unsubscribe(this);
+    client->Dispose();
+}
+
+void MatchmakingService::RecoverFromWrongState() {
+    if (SceneManager::ActiveScene().name == kGameSceneName) {
+        RoutineController::StopAllRoutines();
+        EventController::Invoke(EventMessage::Disconnect, false);
+        return;
+    }
+    if (_isInvited && _invite) InviteCancel(false, _invite->userID, _invite->gameID);
+    ClearRejoinFlags();
+    EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);
+    ForgetSavedMatch();
+    RequestLogout();
+}
+
+// --- Rejoining an interrupted match
+
+void MatchmakingService::RoomReconnect() {
+    Log::Error("Try to {}", std::string(Prefs::RECONNECT));
+    auto saved = MatchSettingsModel::FromJson(Preferences::GetString(Prefs::RECONNECT));
+    if (!saved || saved->users.empty()) {
+        ForgetSavedMatch();
+        ClearRejoinFlags();
+        return;
+    }
+    Log::Error("RoomReconnect");
+    _popupService.ShowPopup<IPopupMatchSearchingService>();
+    ShowSearchState(SearchState::MENU_BTN_MATCH_REJOIN);
+    _isReconnect = true;
+    StartMatch(std::move(*saved));
+}
+
+// In the battle scene the room communicator repeats its login by itself.
+Routine MatchmakingService::TryToReconnectRoutine() {
+    if (SceneManager::ActiveScene().name != kMainSceneName) co_return;
+    RequestLogout();
+    co_await WaitSeconds(kRoomReloginSeconds);
+    RoomReconnect();
+}
+
+void MatchmakingService::ClearRejoinFlags() {
+    _isReconnect = false;
+    _relayService.SetIsRegionSwitched(false);
+}
+
+void MatchmakingService::ForgetSavedMatch() {
+    Preferences::DeleteKey(Prefs::RECONNECT);
+    Preferences::DeleteKey(Prefs::ROUND_TIMER);
+}
+
+}  // namespace pipfort
