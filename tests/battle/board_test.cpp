@@ -2,7 +2,7 @@
 #include "app/prefs.h"
 #include "battle/game_controller.h"
 #include "engine/ui/progress_bar.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/support/battle_fixture.h"
 
 namespace pipfort {
 namespace {

@@ -1,6 +1,6 @@
 // What the other client sends: events and instantiations, sound and malformed.
 #include "engine/ui/progress_bar.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/support/battle_fixture.h"
 
 namespace pipfort {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/desktop/qt_web_sockets.h"
 #include "platform/facility.h"
 #include "relay/client.h"
-#include "tests/battle/battle_doubles.h"
+#include "tests/support/battle_doubles.h"
 #include "tests/support/stepped_engine.h"
 
 namespace pipfort {

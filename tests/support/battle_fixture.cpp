@@ -1,4 +1,4 @@
-#include "tests/battle/battle_fixture.h"
+#include "tests/support/battle_fixture.h"
 
 #include <fmt/format.h>
 
