@@ -56,6 +56,10 @@ Engine& GameHost::GetEngine() {
     return _assembly->engine;
 }
 
+platform::DesktopPlatform& GameHost::Platform() {
+    return _assembly->desktop;
+}
+
 std::string CheckedServerUrl(const std::string& url) {
     const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
     if (!parsed.isValid() || parsed.host().isEmpty() ||

@@ -20,6 +20,7 @@ public:
     // The next frame brings up the start scene.
     void Start();
     Engine& GetEngine();
+    platform::DesktopPlatform& Platform();
 
 private:
     struct Assembly;

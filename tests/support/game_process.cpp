@@ -46,7 +46,11 @@ void GameProcess::Launch() {
 }
 
 GameProcess::Json GameProcess::Try(const std::string& command) {
-    _process->WriteLine(command);
+    Send(command);
+    return Receive(command);
+}
+
+GameProcess::Json GameProcess::Receive(const std::string& command) {
     if (const std::optional<std::string> line = _process->ReadLine()) return Json::parse(*line);
     throw std::runtime_error(
         fmt::format("the game did not answer \"{}\"; its log ends:\n{}", command, _process->LogTail()));

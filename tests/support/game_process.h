@@ -54,11 +54,11 @@ public:
     using Json = nlohmann::json;
 
     explicit GameProcess(GameOptions options = {});
-    ~GameProcess();
+    virtual ~GameProcess();
 
     // The answer to a command of pipfort-drive. Both throw, which ends the test, when the game has died; Do
     // also when the answer is not "ok".
-    Json Try(const std::string& command);
+    virtual Json Try(const std::string& command);
     Json Do(const std::string& command);
 
     void Step(double seconds);
@@ -78,11 +78,19 @@ public:
     // As a crash or a flat battery would.
     void Kill() { _process->Kill(); }
     // Quits, unless it is dead already, and starts again on the same profile.
-    void Restart();
+    virtual void Restart();
 
+    bool IsRunning() const { return _process->IsRunning(); }
     const std::string& Profile() const { return _options.profile; }
     std::string Log() const { return _process->Log(); }
     void Tolerate(std::string logText) { _process->Tolerate(std::move(logText)); }
+
+protected:
+    // The two halves of Try.
+    void Send(const std::string& command) { _process->WriteLine(command); }
+    Json Receive(const std::string& command);
+    // For the next start.
+    GameOptions& Options() { return _options; }
 
 private:
     void Launch();

@@ -1,5 +1,9 @@
 #include "tools/drive/command.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 
@@ -31,6 +35,11 @@ double Arguments::Seconds() {
     const double seconds = Number();
     if (seconds < 0) throw std::runtime_error("a time cannot be negative");
     return seconds;
+}
+
+void Print(const Json& answer) {
+    fmt::print("{}\n", answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    std::fflush(stdout);
 }
 
 }  // namespace pipfort::drive

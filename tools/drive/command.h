@@ -37,6 +37,9 @@ struct Command {
     std::function<void(HeadlessGame& game, Arguments& arguments, Json& answer)> run;
 };
 
+// Writes one line of the output.
+void Print(const Json& answer);
+
 std::vector<Command> TimeCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> ScreenCommands();

@@ -1,5 +1,5 @@
 // pipfort-drive: the whole game without a window. It reads one command a line and answers one JSON line.
-#include <cstdio>
+#include <cmath>
 #include <limits>
 
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "engine/runtime/localization.h"
 #include "tools/drive/command.h"
 #include "tools/drive/line_reader.h"
+#include "tools/drive/turns.h"
 
 namespace pipfort::drive {
 namespace {
@@ -37,6 +38,8 @@ ProgramDescription Describe(const std::vector<Command>& commands) {
          {"server", "URL", "the server to use (default: one of its own, and time runs as fast as it can)"},
          {"seed", "N", "for all chance (default: 1)"},
          {"speed", "K", "with --server: how many times real time the game runs (default: 1)"},
+         {"lockstep", "UTC_MS",
+          "with --server: the clock starts at this date and runs only in `turn SECONDS`"},
          {"size", "WxH", "the screen in pixels (default: 540x960)"},
          {"language", "CODE", "en or ru, for this run (default: the profile's)"},
          {"social", "NAME", "the sandbox social network's user (default: one for each profile)"}}};
@@ -50,11 +53,18 @@ int ScreenSide(const std::vector<std::string>& sides, std::size_t index) {
     throw std::runtime_error(fmt::format("--size needs WxH, each from {} to {}", kSmallest, kLargest));
 }
 
+std::optional<std::int64_t> LockstepDate(const CommandLine& commandLine) {
+    constexpr double kLatest = 1e14;
+    if (!commandLine.Has("lockstep")) return std::nullopt;
+    return std::llround(commandLine.Number("lockstep", 0, 0, kLatest));
+}
+
 HeadlessOptions ReadOptions(const CommandLine& commandLine) {
     const std::vector<std::string> sides = Split(commandLine.Text("size", "540x960"), 'x');
     return {.profileFolder = commandLine.RequiredText("profile"),
             .serverUrl = commandLine.Has("server") ? CheckedServerUrl(commandLine.Text("server")) : "",
             .speed = commandLine.Number("speed", 1, 0.01, 1000),
+            .steppedFrom = LockstepDate(commandLine),
             .socialIdentity = commandLine.Text("social"),
             .seed = static_cast<std::uint32_t>(
                 commandLine.Integer("seed", 1, 0, std::numeric_limits<int>::max())),
@@ -96,23 +106,21 @@ Json Answer(const std::vector<Command>& commands, HeadlessGame& game, const std:
     }
 }
 
-int Drive(const std::vector<Command>& commands, const CommandLine& commandLine) {
+int Drive(std::vector<Command> commands, const CommandLine& commandLine) {
     HeadlessGame game(ReadOptions(commandLine));
     if (commandLine.Has("language")) SetLanguage(commandLine.Text("language"));
     // A server elsewhere does not wait for the next command, so neither may the game.
-    const bool runsFreely = !game.OwnServer();
+    const bool runsFreely = !game.IsStepped();
     LineReader input(STDIN_FILENO);
     std::optional<std::string> line = input.Next(!runsFreely);
     if (runsFreely || !line.value_or("").starts_with("view ")) {
         game.Start();
         game.RunFrame();
     }
+    std::optional<Turns> turns;
+    if (commandLine.Has("lockstep")) commands.push_back(turns.emplace(game, input).TurnCommand());
     while (!Application::quitRequested && (line || !input.HasEnded())) {
-        if (line && !Trim(*line).empty()) {
-            fmt::print("{}\n",
-                       Answer(commands, game, *line).dump(-1, ' ', false, Json::error_handler_t::replace));
-            std::fflush(stdout);
-        }
+        if (line && !Trim(*line).empty()) Print(Answer(commands, game, *line));
         if (Application::quitRequested) break;
         if (runsFreely) game.RunFrame();
         line = input.Next(!runsFreely);

@@ -22,6 +22,8 @@ std::unique_ptr<EmbeddedServer> MakeServer(const HeadlessOptions& options, const
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : _speed(options.speed),
+      _isStepped(options.serverUrl.empty() || options.steppedFrom),
+      _steppedClock(options.steppedFrom.value_or(SystemClock().UtcMilliseconds())),
       _systemClock(options.speed),
       _window(options.width, options.height),
       _server(MakeServer(options, _steppedClock)),
@@ -34,15 +36,16 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
 HeadlessGame::~HeadlessGame() = default;
 
 const Clock& HeadlessGame::TimeSource() const {
-    if (_server) return _steppedClock;
+    if (_isStepped) return _steppedClock;
     return _systemClock;
 }
 
 void HeadlessGame::RunFrame() {
     const double frameSeconds = 1.0 / std::max(Application::targetFrameRate, 1);
-    if (_server) {
+    if (_isStepped) {
+        if (_frameGate) _frameGate();
         // Also before the frame: a tap may have sent something since the last one.
-        _server->CatchUp();
+        if (_server) _server->CatchUp();
         _steppedClock.Advance(frameSeconds);
     } else {
         AwaitFrameTime(frameSeconds);

@@ -1,7 +1,9 @@
 // The whole real game without a window, for the driver and the benchmarks.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/game_host.h"
@@ -17,6 +19,8 @@ struct HeadlessOptions {
     std::string serverUrl;
     // With a server elsewhere: how many times real time the clock runs.
     double speed = 1;
+    // With a server elsewhere: step the clock all the same, from this date (UTC milliseconds).
+    std::optional<std::int64_t> steppedFrom;
     std::string socialIdentity;
     std::uint32_t seed = 1;
     int width = 540;
@@ -32,18 +36,26 @@ public:
     void Start() { _host.Start(); }
     // Lets one frame's time pass, by stepping the clock or by waiting for it, and runs the frame.
     void RunFrame();
+    // Runs before every frame of a stepped clock, and may hold it back.
+    void SetFrameGate(std::function<void()> gate) { _frameGate = std::move(gate); }
+
+    // Whether time stands still between frames.
+    bool IsStepped() const { return _isStepped; }
+    const Clock& TimeSource() const;
 
     // Null when the server is elsewhere.
     EmbeddedServer* OwnServer() { return _server.get(); }
     Engine& GetEngine() { return _host.GetEngine(); }
+    platform::DesktopPlatform& Platform() { return _host.Platform(); }
     OffscreenWindow& Window() { return _window; }
     Robot& Player() { return _robot; }
 
 private:
-    const Clock& TimeSource() const;
     void AwaitFrameTime(double frameSeconds);
 
     double _speed;
+    bool _isStepped;
+    std::function<void()> _frameGate;
     SteppedClock _steppedClock;
     SystemClock _systemClock;
     double _lastFrameTime = 0;

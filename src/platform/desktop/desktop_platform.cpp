@@ -70,4 +70,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
 
 DesktopPlatform::~DesktopPlatform() = default;
 
+void DesktopPlatform::AwaitNetwork() {
+    _facilities->network->CatchUp();
+}
+
 }  // namespace pipfort::platform

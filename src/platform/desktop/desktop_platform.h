@@ -24,6 +24,9 @@ public:
     explicit DesktopPlatform(const DesktopOptions& options);
     ~DesktopPlatform();
 
+    // For a host whose clock could outrun the network thread.
+    void AwaitNetwork();
+
 private:
     struct Facilities;
     std::unique_ptr<Facilities> _facilities;

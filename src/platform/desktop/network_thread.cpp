@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include "platform/network_traffic.h"
@@ -30,6 +31,17 @@ NetworkThread::~NetworkThread() {
 void NetworkThread::Post(std::function<void(QObject& owner)> work) {
     QMetaObject::invokeMethod(
         _owner, [owner = _owner, work = std::move(work)] { work(*owner); }, Qt::QueuedConnection);
+}
+
+void NetworkThread::CatchUp() {
+    QMetaObject::invokeMethod(
+        _owner,
+        [] {
+            // The second pass is for the notices that the first one queues.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 OperationInFlight::OperationInFlight() {

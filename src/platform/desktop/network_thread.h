@@ -17,6 +17,8 @@ public:
     // Runs `work` on the thread, after everything posted earlier. An object that it parents to `owner` ends
     // with the thread at the latest.
     void Post(std::function<void(QObject& owner)> work);
+    // Waits until the thread has written what was sent so far and has read what has arrived.
+    void CatchUp();
 
 private:
     QThread _thread;

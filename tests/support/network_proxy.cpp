@@ -1,0 +1,126 @@
+#include "tests/support/network_proxy.h"
+
+#include <algorithm>
+#include <deque>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <fmt/format.h>
+
+#include "engine/base/clock.h"
+
+namespace pipfort {
+
+struct NetworkProxy::Direction {
+    // A piece without bytes is the end of the stream.
+    struct Piece {
+        double due;
+        QByteArray bytes;
+    };
+
+    QTcpSocket& from;
+    QTcpSocket& to;
+    std::deque<Piece> held{};
+    bool hasEnded = false;
+};
+
+struct NetworkProxy::Connection {
+    bool IsOn(Channel channel) const { return channel == kEvery || channel == path; }
+
+    std::unique_ptr<QTcpSocket> device;
+    QTcpSocket server{};
+    Direction up{*device, server};
+    Direction down{server, *device};
+    std::string path{};
+    bool isStalled = false;
+};
+
+NetworkProxy::NetworkProxy(const Clock& clock, int serverPort)
+    : _clock(clock), _serverPort(serverPort), _listener(std::make_unique<QTcpServer>()) {
+    if (!_listener->listen(QHostAddress::LocalHost)) throw std::runtime_error("the proxy cannot listen");
+}
+
+NetworkProxy::~NetworkProxy() = default;
+
+std::string NetworkProxy::Url() const {
+    return fmt::format("http://127.0.0.1:{}", _listener->serverPort());
+}
+
+void NetworkProxy::SetDelay(double seconds, double jitter) {
+    _delay = seconds;
+    _jitter = jitter;
+}
+
+void NetworkProxy::Stall(Channel channel) {
+    for (const auto& connection : _connections) connection->isStalled |= connection->IsOn(channel);
+}
+
+void NetworkProxy::Release() {
+    for (const auto& connection : _connections) connection->isStalled = false;
+}
+
+void NetworkProxy::Cut(Channel channel) {
+    _connections.remove_if([channel](const auto& connection) { return connection->IsOn(channel); });
+}
+
+bool NetworkProxy::Pump() {
+    bool hasMoved = Accept();
+    for (const auto& connection : _connections) {
+        if (connection->path.empty() && connection->device->canReadLine()) {
+            constexpr qint64 kRequestLineLength = 256;
+            connection->path = connection->device->peek(kRequestLineLength).split(' ').value(1).toStdString();
+        }
+        for (Direction* direction : {&connection->up, &connection->down}) {
+            hasMoved |= Collect(*direction);
+            if (!connection->isStalled) hasMoved |= Deliver(*direction);
+        }
+    }
+    _connections.remove_if([](const auto& each) { return each->up.hasEnded && each->down.hasEnded; });
+    return hasMoved;
+}
+
+bool NetworkProxy::IsHolding() const {
+    return std::ranges::any_of(
+        _connections, [](const auto& each) { return !each->up.held.empty() || !each->down.held.empty(); });
+}
+
+bool NetworkProxy::Accept() {
+    std::unique_ptr<QTcpSocket> device(_listener->nextPendingConnection());
+    if (!device) return false;
+    if (!_isReachable) return true;
+    Connection& connection = *_connections.emplace_back(new Connection{std::move(device)});
+    // On loopback the kernel answers, whether or not the server is being pumped.
+    connection.server.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_serverPort));
+    connection.server.waitForConnected();
+    for (QTcpSocket* socket : {connection.device.get(), &connection.server})
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+}
+
+bool NetworkProxy::Collect(Direction& direction) {
+    const bool hasBytes = direction.from.bytesAvailable() > 0;
+    if (direction.hasEnded || (!hasBytes && direction.from.state() != QAbstractSocket::UnconnectedState))
+        return false;
+    const double due = _clock.Seconds() + _delay + std::uniform_real_distribution(-_jitter, _jitter)(_chance);
+    direction.held.push_back({due, hasBytes ? direction.from.readAll() : QByteArray()});
+    direction.hasEnded = !hasBytes;
+    return true;
+}
+
+bool NetworkProxy::Deliver(Direction& direction) {
+    const std::size_t before = direction.held.size();
+    for (; !direction.held.empty() && direction.held.front().due <= _clock.Seconds();
+         direction.held.pop_front()) {
+        if (direction.to.state() != QAbstractSocket::ConnectedState) continue;
+        const QByteArray& bytes = direction.held.front().bytes;
+        if (bytes.isEmpty()) {
+            direction.to.disconnectFromHost();
+        } else {
+            direction.to.write(bytes);
+            direction.to.flush();
+        }
+    }
+    return direction.held.size() != before;
+}
+
+}  // namespace pipfort

@@ -1,0 +1,45 @@
+#include "tools/drive/turns.h"
+
+#include "platform/network_traffic.h"
+
+namespace pipfort::drive {
+
+Turns::Turns(HeadlessGame& game, LineReader& input) : _game(game), _input(input) {
+    game.SetFrameGate([this] { AwaitTime(); });
+}
+
+Command Turns::TurnCommand() {
+    return {"turn SECONDS", [this](HeadlessGame& game, Arguments& arguments, Json& answer) {
+                Begin(arguments.Seconds());
+                while (HasTimeLeft()) game.RunFrame();
+                End(answer);
+            }};
+}
+
+void Turns::Begin(double seconds) {
+    _allowedUntil += seconds;
+    _game.Platform().AwaitNetwork();
+}
+
+bool Turns::HasTimeLeft() const {
+    constexpr double kRoundingSlack = 1e-6;
+    return _game.TimeSource().Seconds() < _allowedUntil - kRoundingSlack;
+}
+
+void Turns::End(Json& answer) {
+    _game.Platform().AwaitNetwork();
+    answer["unsettled"] = platform::Traffic().operationsInFlight.load();
+}
+
+void Turns::AwaitTime() {
+    while (!HasTimeLeft()) {
+        Json answer = {{"ok", true}};
+        End(answer);
+        Print(answer);
+        Arguments line(_input.Next(true).value_or(""));
+        if (line.AtEnd() || line.Word() != "turn") throw std::runtime_error("the command needs another turn");
+        Begin(line.Seconds());
+    }
+}
+
+}  // namespace pipfort::drive
