@@ -44,6 +44,11 @@ void Button::Click() {
     if (popup) popup->Hide();
 }
 
+void Button::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    Run(_pointerDownAction);
+}
+
 void Button::OnPointerUp(const PointerEvent& event) {
     Selectable::OnPointerUp(event);
     Run(_pointerUpAction);

@@ -36,6 +36,7 @@ public:
     // Each replaces the earlier action of its kind. A member function is not called once its owner is dead.
     void SetAction(Action action) { _action = std::move(action); }
     void SetLongPressAction(Action action) { _longPressAction = std::move(action); }
+    void SetPointerDownAction(Action action) { _pointerDownAction = std::move(action); }
     void SetPointerUpAction(Action action) { _pointerUpAction = std::move(action); }
     template <class T, class Method>
     void SetAction(T* owner, Method method) {
@@ -44,6 +45,10 @@ public:
     template <class T, class Method>
     void SetLongPressAction(T* owner, Method method) {
         SetLongPressAction(Bind(owner, method));
+    }
+    template <class T, class Method>
+    void SetPointerDownAction(T* owner, Method method) {
+        SetPointerDownAction(Bind(owner, method));
     }
     template <class T, class Method>
     void SetPointerUpAction(T* owner, Method method) {
@@ -61,12 +66,14 @@ private:
         return owner->WhileAlive([owner, method] { (owner->*method)(); });
     }
 
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     bool OnLongPress(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
     Action _action;
     Action _longPressAction;
+    Action _pointerDownAction;
     Action _pointerUpAction;
 };
 

@@ -93,6 +93,11 @@ void ScrollView::CenterOn(const Object& descendant) {
     SetContentPosition(Clamped(_position - Owner().FromCanvas(descendant.Position())));
 }
 
+float ScrollView::DepthOf(const Object& descendant) const {
+    Object::LayOutNow();
+    return (Content().Size().y - descendant.Size().y) / 2 - Content().FromCanvas(descendant.Position()).y;
+}
+
 void ScrollView::Wheel(float notches) {
     StopMovement();
     SetContentPosition(Clamped({_position.x, _position.y - notches * kWheelStep}));

@@ -30,6 +30,8 @@ public:
     void SetHorizontalNormalizedPosition(float position);
     // Moves at once, as near as the ends allow, to where a descendant is in the middle.
     void CenterOn(const Object& descendant);
+    // How far a descendant's top edge lies below the top of the content.
+    float DepthOf(const Object& descendant) const;
 
     // Of the content, in canvas units a second.
     Vec2 Velocity() const { return _velocity; }

@@ -44,6 +44,10 @@ DiceType DiceContainer::Type() const {
     return dice ? dice->Type() : DiceType::none;
 }
 
+DiceQualityType DiceContainer::Quality() const {
+    return dice ? dice->Attributes().diceQualityType : DiceQualityType::none;
+}
+
 int DiceContainer::Level() const {
     return dice->Attributes().towersParams->level;
 }

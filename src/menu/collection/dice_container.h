@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/dice/dice_type.h"
+#include "battle/dice/dice_attributes.h"
 #include "engine/scene/component.h"
 
 namespace pipfort {
@@ -21,6 +21,7 @@ public:
     // `none` while it holds no die.
     DiceType Type() const;
     int DiceID() const { return static_cast<int>(Type()); }
+    DiceQualityType Quality() const;
     // The collection level of the die that it holds.
     int Level() const;
     // The card bar is full.

@@ -14,6 +14,7 @@
 #include "menu/battle_page/menu_battle.h"
 #include "menu/collection/menu_dices.h"
 #include "menu/main/menu_access.h"
+#include "menu/shop/menu_shop.h"
 #include "services/analytics/analytics_tracker.h"
 
 namespace pipfort {
@@ -34,6 +35,10 @@ std::vector<Sprite> ChestPictures(std::string_view state) {
 }
 
 }  // namespace
+
+Sprite ChestPicture(const std::vector<Sprite>& pictures, int index) {
+    return index >= 0 && index < std::ssize(pictures) ? pictures[index] : pictures.front();
+}
 
 MainSceneManager::MainSceneManager(Object& owner)
     : Component(owner),
@@ -75,6 +80,8 @@ void MainSceneManager::BindPager() {
 }
 
 void MainSceneManager::BindPages() {
+    menuShop = Find("ShopPage").Add<MenuShop>(Find("ShopTab"));
+    Find<Button>("VipButton").SetAction(menuShop.Get(), &MenuShop::OnVipClick);
     menuDices = Find("DicePage").Add<MenuDices>(Find("DiceTab"));
     menuBattle = Find<MenuBattle>("BattlePage");
 }

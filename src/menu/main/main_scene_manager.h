@@ -17,6 +17,9 @@ class Particles;
 class ScrollRectExt;
 class Text;
 
+// From one of the two lists of chests below; a kind without a picture of its own borrows the first.
+Sprite ChestPicture(const std::vector<Sprite>& pictures, int index);
+
 class MainSceneManager final : public Component {
 public:
     explicit MainSceneManager(Object& owner);

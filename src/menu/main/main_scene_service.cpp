@@ -108,7 +108,7 @@ void MainSceneService::SetAttributes() {
     ShowAttributeTexts(*scene);
     scene->menuBattle->vipLocker->SetActive(!_isVIP);
     _counters.SetCounters(*scene, _isFirstStart);
-    if (scene->menuShop) ShowShopVipState(*scene);
+    ShowShopVipState(*scene);
     _road.Refresh(*scene->menuBattle, _isFirstStart);
 }
 

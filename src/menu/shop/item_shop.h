@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/bus/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace pipfort {
@@ -12,25 +13,31 @@ namespace platform {
 struct ProductMetadata;
 }
 
+// "USD 4.99". A price above 10 is shown whole.
+std::string FormatStorePrice(const platform::ProductMetadata& metadata);
+
 class ItemShop final : public Component {
 public:
     // `number` is the cell's slot, from 1.
     ItemShop(Object& owner, int number);
 
     void SetSKU();
-    void Init(const platform::ProductMetadata& metadata);
+    // Without metadata the price stays empty.
+    void Init(const platform::ProductMetadata* metadata);
 
     std::string SKU;
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _subscriptions.Clear(); }
+
     void BuyButton();
-    void BlockShopButtons(bool isBlocked);
+    void BlockShopButtons(bool isBlocked) { _isBlocked = isBlocked; }
 
     int _number;
     Ref<Text> _priceAndIsoCurrencyCodeText;
     bool _isBlocked = false;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace pipfort

@@ -1,6 +1,7 @@
 // The menu's first page: store products, chests, the currency exchange and the black market.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/routines/routine_task.h"
@@ -8,7 +9,7 @@
 
 namespace pipfort {
 
-class BlackMarketItemView;
+class BlackMarketItemObject;
 class Button;
 class CurrencyExchangeItem;
 class Image;
@@ -17,7 +18,8 @@ class ShopChest;
 
 class MenuShop final : public Component {
 public:
-    explicit MenuShop(Object& owner);
+    // `tab` is the page's button in the tab bar, which carries its mark.
+    MenuShop(Object& owner, Object& tab);
 
     // Each turns to this page and scrolls to its section.
     void OnHardMoneyClick();
@@ -32,10 +34,9 @@ public:
     // The passes are found by "VIP" and "VIP_PVE" in their names, so the PvP one comes first.
     std::vector<Ref<ItemShop>> ItemShopList;
     std::vector<Ref<CurrencyExchangeItem>> currencyExchangeItems;
-    std::vector<Ref<BlackMarketItemView>> blackMarketItems;
+    std::vector<Ref<BlackMarketItemObject>> blackMarketItems;
     // The sections, found by "Gems", "Coins" and "Premium" in their names.
     std::vector<Ref<Object>> shopMenuList;
-
     Ref<Text> blackMarketRefreshTime;
     Ref<Button> blackMarketAdRefresh;
     Ref<Image> blackMarketAdRefreshIcone;
@@ -44,16 +45,20 @@ public:
     Ref<Object> ShopNewIcon;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override { _subscriptions.Clear(); }
+
     void OnShopButtonClick();
     void BlockShopButtons(bool isBlocked);
     void Restore();
+    void ShowSection(std::string_view word);
+    Routine CenteringRoutine(float target);
 
     Ref<Object> _preloader;
     Ref<ScrollRectExt> _menuShopScrollRectExt;
     Ref<ScrollRectExt> _mainScrollRectExt;
     RoutineTaskPtr _routine;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace pipfort

@@ -5,6 +5,7 @@
 #include "app/text/localization_controller.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/image.h"
+#include "menu/main/view_holders.h"
 
 namespace pipfort {
 namespace {
@@ -86,10 +87,29 @@ void DiceStatSheet::PreviewPowerUp(const DiceStats& powered) {
     ShowGain(Stat::Effect2, effectGain(_shown.Effect2(), powered.Effect2()));
 }
 
+void DiceStatSheet::ShowLevelUp(const ParloTableTowersParamsItem* next) {
+    const auto effectGain = [](float now, float then) { return now == 0 ? 0 : then - now; };
+    ShowUpgrade(Stat::Attack, next ? next->attackBase - _shown.Damage() : 0);
+    ShowUpgrade(Stat::AttackSpeed, next ? _shown.AttackSpeed() - next->speedBase : 0);
+    ShowUpgrade(Stat::Effect1, next ? effectGain(_shown.Effect1(), next->effect1Base) : 0);
+    ShowUpgrade(Stat::Effect2, next ? effectGain(_shown.Effect2(), next->effect2Base) : 0);
+}
+
+std::string DiceStatSheet::GainText(Stat stat, float gain) const {
+    if (gain <= 0) return {};
+    return (stat == Stat::AttackSpeed ? "-" : "+") + Number(stat, gain) + _postfixes[Index(stat)];
+}
+
 void DiceStatSheet::ShowGain(Stat stat, float gain) {
     Row(stat).Find("Gain").SetActive(gain > 0);
-    const char* sign = stat == Stat::AttackSpeed ? "-" : "+";
-    if (gain > 0) Write(Row(stat), "Gain", sign + Number(stat, gain) + _postfixes[Index(stat)]);
+    Write(Row(stat), "Gain", GainText(stat, gain));
+}
+
+void DiceStatSheet::ShowUpgrade(Stat stat, float gain) {
+    const UpgradeInfo* info = Row(stat).Get<UpgradeInfo>();
+    if (!info) info = &Row(stat).Add<UpgradeInfo>(kRowNames[Index(stat)]);
+    info->upgrade->SetActive(gain > 0);
+    info->upgradeText->SetText(GainText(stat, gain));
 }
 
 void DiceStatSheet::HideGains() {

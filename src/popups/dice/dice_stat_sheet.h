@@ -22,12 +22,16 @@ public:
     void Fill(const DiceStats& stats, const ParloTableTowersTypesItem& typeRow);
     // Shows, beside each stat, by how much `powered` betters the die that was filled in.
     void PreviewPowerUp(const DiceStats& powered);
-    // A gain of 0 or less shows nothing. For the interval it is the seconds saved.
-    void ShowGain(Stat stat, float gain);
     void HideGains();
+    // The same for the die's next level, in rows of their own. Null hides them.
+    void ShowLevelUp(const ParloTableTowersParamsItem* next);
 
 private:
     Object& Row(Stat stat) const;
+    // Empty for a gain of 0 or less. For the interval the gain is the seconds saved.
+    std::string GainText(Stat stat, float gain) const;
+    void ShowGain(Stat stat, float gain);
+    void ShowUpgrade(Stat stat, float gain);
     void FillEffect(Stat stat, int number, float value, const std::string& format, const std::string& icon);
 
     DiceStats _shown;

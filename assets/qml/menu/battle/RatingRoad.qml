@@ -111,6 +111,12 @@ Panel {
             }
         }
 
+        TapArea {
+            objectName: "VipButton"
+            width: parent.width
+            height: parent.height / 2
+        }
+
         Column {
             y: 236
             width: parent.width

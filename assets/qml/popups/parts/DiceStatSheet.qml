@@ -56,6 +56,16 @@ Grid {
             size: Theme.fontSmall
             color: Theme.textGood
         }
+
+        Badge {
+            objectName: "Upgrade"
+            x: parent.width - width - Theme.gapSmall - (gain.visible ? gain.width + Theme.gap : 0)
+            y: 50
+            height: 48
+            visible: false
+            tone: Theme.green
+            label.objectName: "UpgradeText"
+        }
     }
 
     columns: 2
