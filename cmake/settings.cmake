@@ -13,6 +13,7 @@ pipfort_setting(DEV_CLIENT_KEY "client-pipfortDevel" "Client key of the developm
 pipfort_setting(DEV_HOST "localhost" "Host of the development backend")
 pipfort_setting(DEV_CONTENT_HOST "localhost" "Host of the development tables")
 pipfort_setting(STORE_PAGE "https://pipfort.example/download" "Where a new version is to be had")
+pipfort_setting(SUPPORT_ADDRESS "support@pipfort.example" "Where feedback is mailed to")
 pipfort_setting(ANALYTICS_KEY "00000000000000000000000000000000" "API key of the analytics service")
 pipfort_setting(ADS_KEY "00000000" "Application key of the ads service")
 pipfort_setting(PUSH_APP_ID "00000000-0000-0000-0000-000000000000" "Application id of the push service")

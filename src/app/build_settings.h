@@ -13,6 +13,7 @@ struct BuildSettings {
     Backend live;
     Backend development;
     const char* storePage;
+    const char* supportAddress;
     const char* analyticsKey;
     const char* adsKey;
     const char* pushAppId;

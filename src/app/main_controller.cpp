@@ -2,12 +2,29 @@
 
 #include "api/profile/i_character_service.h"
 #include "battle/realtime/i_relay_service.h"
+#include "menu/chat/i_chat_service.h"
 #include "menu/main/i_main_scene_service.h"
 #include "services/match/i_matchmaking_service.h"
 #include "services/startup/i_server_service.h"
 #include "services/store/i_iap_service.h"
 
 namespace pipfort {
+
+int MainController::ChatMuteTime() {
+    return Service<IChatService>()->MuteTimeLeft();
+}
+
+bool MainController::IsChatModerator() {
+    return Service<IChatService>()->IsModerator();
+}
+
+void MainController::SendChatMessage(const std::string& messageText) {
+    Service<IChatService>()->SendChatMessage(messageText);
+}
+
+void MainController::MuteUser(int userId, int time, const std::string& reasonText) {
+    Service<IChatService>()->MuteUser(userId, time, reasonText);
+}
 
 bool MainController::IsReconnect() {
     return Service<IMatchmakingService>()->IsReconnect();

@@ -20,6 +20,7 @@ public:
     using Facade::Facade;
 
     static int ChatMuteTime();
+    static bool IsChatModerator();
     static void SendChatMessage(const std::string& messageText);
     static void MuteUser(int userId, int time, const std::string& reasonText);
 

@@ -37,7 +37,7 @@ TEST_F(AppHelpers, UnzipRefusesBrokenAndBloatedStreams) {
 }
 
 TEST_F(AppHelpers, TextsFollowTheLanguageAndAMissingOneIsNull) {
-    LocalizationController::SetLanguage("Russian", "ru", false, false);
+    LocalizationController::SetLanguage("Русский", "ru", false, false);
     EXPECT_EQ(LocalizationController::GetString("LOADING_STATUS_10"), "Открываем ворота!");
     EXPECT_EQ(LocalizationController::GetString("NO_SUCH_KEY"), "null");
 }

@@ -108,6 +108,7 @@ void CharacterService::OnFacebookInitialized(SocialLogin kind) {
         // Attributes kept from before a reconnect can no longer send for themselves.
         Api().UserAttr().Set("avatarID", kSocialPhotoAvatarID);
         if (Preferences::GetInt(Prefs::FB_REWARD) <= 0) SetAvatarID(kSocialPhotoAvatarID);
+        EventController::Invoke(EventMessage::OnAvatarChanged);
     }
     UpdatePlayerAvatar();
     StoreSocialProfile();

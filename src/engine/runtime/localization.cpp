@@ -47,7 +47,7 @@ std::string UsersLanguageCode() {
 }  // namespace
 
 const std::vector<Language>& Localization::Languages() {
-    static const std::vector<Language> languages{{"English", "en"}, {"Russian", "ru"}};
+    static const std::vector<Language> languages{{"English", "en"}, {"Русский", "ru"}};
     return languages;
 }
 

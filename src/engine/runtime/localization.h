@@ -10,7 +10,7 @@
 namespace pipfort {
 
 struct Language {
-    std::string name;  // "Russian"
+    std::string name;  // In the language itself.
     std::string code;  // "ru"
 };
 

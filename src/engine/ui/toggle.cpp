@@ -27,7 +27,9 @@ void Toggle::Switch(bool on, bool notify) {
 
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     const bool mustStayOn = _on && _group && !_group->allowSwitchOff;
-    if (IsInteractable() && !mustStayOn) SetOn(!_on);
+    if (!IsInteractable()) return;
+    if (!mustStayOn) SetOn(!_on);
+    tapped.Raise();
 }
 
 ToggleGroup::ToggleGroup(Object& owner) : Widget(owner) {

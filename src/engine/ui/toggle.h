@@ -23,6 +23,8 @@ public:
 
     // Only when the value has changed.
     Event<bool> changed;
+    // After every tap, also one that changes nothing.
+    Event<> tapped;
 
 private:
     friend class ToggleGroup;

@@ -12,7 +12,9 @@
 #include "engine/ui/particles.h"
 #include "engine/ui/text.h"
 #include "menu/battle_page/menu_battle.h"
+#include "menu/chat/chat_manager.h"
 #include "menu/collection/menu_dices.h"
+#include "menu/leaderboards/leaderboard_manager.h"
 #include "menu/main/menu_access.h"
 #include "menu/shop/menu_shop.h"
 #include "services/analytics/analytics_tracker.h"
@@ -84,6 +86,8 @@ void MainSceneManager::BindPages() {
     Find<Button>("VipButton").SetAction(menuShop.Get(), &MenuShop::OnVipClick);
     menuDices = Find("DicePage").Add<MenuDices>(Find("DiceTab"));
     menuBattle = Find<MenuBattle>("BattlePage");
+    menuLeaderboardManager = Find<LeaderboardManager>("LeaderboardPage");
+    menuChatManager = Find<ChatManager>("ChatPage");
 }
 
 // All pages share one header.

@@ -1,0 +1,92 @@
+// The leagues side by side, each over the rating at which it begins, and a player's place among them.
+import QtQuick
+import "../../controls"
+import "../../engine"
+import "../../theme"
+
+Well {
+    height: 270
+
+    ScrollWidget {
+        objectName: "ProgressScale"
+        anchors.fill: parent
+        anchors.margins: Theme.gapSmall
+        visible: false
+        horizontal: true
+        vertical: false
+        contentWidth: track.width + 2 * slider.x
+
+        ProgressWidget {
+            id: slider
+
+            property int levelCount: 10
+            readonly property real step: 190
+            // A league begins where its share of the value ends, so the first share has no length here.
+            readonly property real reach: Math.max(0, fraction * levelCount - 1) * step
+
+            objectName: "RatingSlider"
+            x: 90
+            maximum: 100
+
+            Gauge {
+                id: track
+
+                y: 134
+                width: (slider.levelCount - 1) * slider.step
+                height: 40
+                color: Theme.dusk
+                fraction: slider.reach / width
+                tone: Theme.orange
+            }
+
+            Repeater {
+                model: 10
+
+                Item {
+                    id: mark
+
+                    required property int index
+                    readonly property bool reached: x <= slider.reach + 0.01
+
+                    objectName: "Mark" + index
+                    x: index * slider.step
+
+                    Picture {
+                        x: -width / 2
+                        y: 6
+                        size: 116
+                        sprite: "medals/" + (mark.index + 1)
+                        opacity: mark.reached ? 1 : Theme.disabledOpacity
+                    }
+
+                    Rectangle {
+                        x: -width / 2
+                        y: track.y + (track.height - height) / 2
+                        width: 20
+                        height: 56
+                        radius: 10
+                        color: mark.reached ? Theme.paper : Theme.textFaint
+                        border.color: Theme.ink
+                        border.width: 4
+                    }
+
+                    Label {
+                        objectName: "RatingText"
+                        x: -width / 2
+                        y: track.y + track.height + 20
+                        size: Theme.fontSmall + 4
+                        color: mark.reached ? Theme.text : Theme.textFaint
+                    }
+                }
+            }
+
+            Picture {
+                objectName: "RatingMark"
+                x: slider.reach - width / 2
+                y: track.y + (track.height - height) / 2
+                size: 76
+                sprite: "icons/trophy"
+            }
+        }
+    }
+}
