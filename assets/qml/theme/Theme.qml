@@ -44,6 +44,9 @@ QtObject {
     readonly property color ownBoard: "#4a63c9"
     readonly property color rivalBoard: "#a8497c"
     readonly property color partnerBoard: "#2f958f"
+    // What the picture of a mob is tinted with when it was thrown back, or came through a portal.
+    readonly property color thrownMob: "#a9a4d6"
+    readonly property color portalMob: "#d9b0ff"
 
     // By rarity - 1.
     readonly property var rarityNames: ["common", "rare", "unique", "legendary"]

@@ -83,7 +83,9 @@ struct Mapping<T> {
 template <class T>
 struct Mapping<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? Mapping<T>::Write(*value) : Json(); }
-    static void Read(const Json& json, std::optional<T>& value) { Mapping<T>::Read(json, value.emplace()); }
+    static void Read(const Json& json, std::optional<T>& value) {
+        if (!json.is_null()) Mapping<T>::Read(json, value.emplace());
+    }
 };
 
 template <class T>

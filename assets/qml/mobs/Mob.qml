@@ -1,0 +1,79 @@
+// A mob. There can be hundreds, so it is one picture and one number until something happens to it.
+import QtQuick
+import "../engine"
+import "../theme"
+
+Item {
+    id: root
+
+    property int type: 0
+    property real size: 96
+    property alias hp: hpText.text
+    // 1 when it has faded away.
+    property real dissolve: 0
+
+    // How it came onto the field.
+    property bool thrown: false
+    property bool portal: false
+    property bool summoned: false
+
+    property int frost: 0
+    property bool swamped: false
+    property bool stunned: false
+    property bool poisoned: false
+    property bool cracked: false
+    property bool infected: false
+    property bool vampired: false
+    property bool teleported: false
+
+    // Whether it is in a swamp or stunned goes by the swamp and the stun's own time.
+    function clearStatus() {
+        dissolve = 0;
+        frost = 0;
+        portal = summoned = poisoned = cracked = infected = vampired = teleported = false;
+    }
+
+    width: size
+    height: size
+    opacity: 1 - dissolve
+
+    Image {
+        readonly property color tint: root.portal ? Theme.portalMob : root.thrown ? Theme.thrownMob : "white"
+        // Sharp also while it flinches.
+        readonly property real pixels: root.size * Ui.pixelRatio * 1.15
+
+        y: -root.size * (0.12 + 0.3 * root.dissolve)
+        width: root.size
+        height: root.size
+        scale: 1 - 0.6 * root.dissolve
+        source: root.type ? Ui.bridge.art("mobs/" + root.type, pixels, pixels, tint, false) : ""
+    }
+
+    Loader {
+        y: -root.size * 0.12
+        // A pooled mob keeps what it has loaded.
+        active: false
+        readonly property bool needed: root.thrown || root.portal || root.summoned || root.frost > 0 || root.swamped || root.stunned
+                                       || root.poisoned || root.cracked || root.infected || root.vampired || root.teleported
+        onNeededChanged: active = true
+
+        sourceComponent: MobStatus {
+            mob: root
+        }
+    }
+
+    Text {
+        id: hpText
+
+        y: root.size * 0.88 - 22
+        width: root.size
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        color: root.type > 3 ? Theme.textGold : Theme.text
+        style: Text.Outline
+        styleColor: Theme.ink
+        font.family: Theme.fontFamily
+        font.weight: Font.Black
+        font.pixelSize: root.type > 3 ? Theme.fontBody : Theme.fontSmall
+    }
+}

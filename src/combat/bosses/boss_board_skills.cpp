@@ -1,0 +1,87 @@
+#include "combat/bosses/boss_board_skills.h"
+
+#include "battle/dice/dice.h"
+#include "battle/field_layout.h"
+#include "battle/game_controller.h"
+#include "battle/game_scene_manager.h"
+#include "battle/realtime/realtime.h"
+#include "battle/realtime/relay_events.h"
+#include "combat/bosses/board_curses.h"
+#include "engine/runtime/random.h"
+#include "engine/scene/scene_manager.h"
+#include "mobs/mob.h"
+
+namespace pipfort {
+namespace {
+
+std::vector<Ref<Dice>> PickTwo(std::vector<Ref<Dice>> dice) {
+    if (dice.size() <= 2) return dice;
+    const Ref<Dice> first = Random::Pick(dice);
+    std::erase(dice, first);
+    return {first, Random::Pick(dice)};
+}
+
+// Addresses a die on the other client.
+SkillModel AddressOf(const Dice& dice, float value = 0) {
+    return {.id = dice.diceSlot->index, .isP = !dice.isPlayer, .v1 = value};
+}
+
+// Only the client that has placed a die can replace it.
+bool OwnsBoard(bool isPlayer) {
+    return isPlayer || GameController::IsBot();
+}
+
+}  // namespace
+
+void BossBoardSkill::Cast() {
+    const auto castOn = [this](bool side) {
+        CastOn(DiceOn(GameSceneManager::Instance()->Field(side)), side);
+    };
+    castOn(_mob.isPlayer);
+    if (GameController::IsPvE() && _mob.Distance() >= field::kLaneJoinDistance) castOn(!_mob.isPlayer);
+}
+
+// Raised on this client as on the other, since the die's skills listen as well as the die.
+void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) {
+    for (const Ref<Dice>& victim : PickTwo(dice)) {
+        relay_event::kSilence.Send(AddressOf(*victim), BossId());
+        EventController::Invoke(EventMessage::SendSilence,
+                                SkillModel{.id = victim->diceSlot->index, .isP = isPlayer}, BossId());
+    }
+}
+
+void BossSilenceSkill::OnDisable() {
+    const bool releases = _isReady && !SceneManager::IsUnloading() && Realtime().IsMasterClient();
+    BossSkill::OnDisable();
+    if (!releases) return;
+    EventController::Invoke(EventMessage::RemoveSilence, BossId());
+    relay_event::kRemoveSilence.Send(BossId());
+}
+
+void BossHypnosisSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {
+    for (const Ref<Dice>& victim : PickTwo(dice)) {
+        victim->HypnosisEffect();
+        relay_event::kHypnosis.Send(AddressOf(*victim));
+    }
+}
+
+void BossMeteorSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {
+    if (dice.empty()) return;
+    Dice& victim = *Random::Pick(dice);
+    relay_event::kMeteor.Send(AddressOf(victim, _param1));
+    victim.MeteorEffect(_param1);
+}
+
+void BossDegradeSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) {
+    std::vector<int> slots;
+    for (std::size_t i = 0; i < dice.size() / 2; ++i) slots.push_back(dice[i]->diceSlot->index);
+    if (OwnsBoard(isPlayer)) return BoardCurses::Degrade(isPlayer, slots);
+    relay_event::kDegrade.Send(slots);
+}
+
+void BossMutationSkill::CastOn(const std::vector<Ref<Dice>>& /*dice*/, bool isPlayer) {
+    if (OwnsBoard(isPlayer)) return BoardCurses::Mutate(isPlayer);
+    relay_event::kMutation.Send();
+}
+
+}  // namespace pipfort

@@ -1,0 +1,70 @@
+// The skills that a boss uses on the dice of its side; on the shared road of a co-op match, on both sides.
+#pragma once
+
+#include <vector>
+
+#include "combat/bosses/boss_skill.h"
+
+namespace pipfort {
+
+class Dice;
+
+class BossBoardSkill : public BossSkill {
+public:
+    using BossSkill::BossSkill;
+
+protected:
+    // `dice` are those of one board, in the order of their slots.
+    virtual void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) = 0;
+
+private:
+    void Cast() final;
+};
+
+// Two dice stop working while the boss lives.
+class BossSilenceSkill final : public BossBoardSkill {
+public:
+    BossSilenceSkill(Object& owner, Mob& mob) : BossBoardSkill(owner, mob, "diceSilence") {}
+
+private:
+    void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+    void OnDisable() override;
+};
+
+// Two dice heal what they hit, for good.
+class BossHypnosisSkill final : public BossBoardSkill {
+public:
+    BossHypnosisSkill(Object& owner, Mob& mob) : BossBoardSkill(owner, mob, "diceHypnosis") {}
+
+private:
+    void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+};
+
+// One die is destroyed, param1 seconds later.
+class BossMeteorSkill final : public BossBoardSkill {
+public:
+    BossMeteorSkill(Object& owner, Mob& mob) : BossBoardSkill(owner, mob, "diceMeteor") {}
+
+private:
+    void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+};
+
+// The first half of the dice lose a grade.
+class BossDegradeSkill final : public BossBoardSkill {
+public:
+    BossDegradeSkill(Object& owner, Mob& mob) : BossBoardSkill(owner, mob, "diceDegrade") {}
+
+private:
+    void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+};
+
+// Every die becomes a random one of its deck.
+class BossMutationSkill final : public BossBoardSkill {
+public:
+    BossMutationSkill(Object& owner, Mob& mob) : BossBoardSkill(owner, mob, "diceMutation") {}
+
+private:
+    void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+};
+
+}  // namespace pipfort

@@ -1,0 +1,185 @@
+#include "mobs/mob.h"
+
+#include "api/tables/mob_rows.h"
+#include "app/routines/routine_controller.h"
+#include "battle/game_controller.h"
+#include "battle/game_scene_manager.h"
+#include "battle/realtime/realtime.h"
+#include "engine/base/numbers.h"
+#include "engine/motion/contacts.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/progress_bar.h"
+#include "mobs/slot_lanes.h"
+
+namespace pipfort {
+namespace {
+
+constexpr std::size_t kWaveMobDataSize = 4;
+constexpr int kWavesPerRewardStep = 10;
+// The share of the gap to the synced distance that the other client closes in a second.
+constexpr float kSyncEasing = 0.5f;
+constexpr float kResetSeconds = 1;
+constexpr float kFullLives = 3;
+constexpr int kBossDamageAtFullLives = 2;
+
+}  // namespace
+
+Mob::Mob(Object& owner, int type, MobRarityType rarity, float radius)
+    : Component(owner),
+      mobType(type),
+      splineWalker(owner.Add<SplineWalker>()),
+      mobRarityType(rarity),
+      _mobEffects(owner.Add<MobEffects>(*this, owner.Add<Body>(radius))),
+      _templateRarity(rarity) {}
+
+void Mob::OnRelayInstantiate(relay::NetworkView& view) {
+    ID = 0;
+    if (!SetUpFrom(view)) Log::Error("Unreadable data for a mob of type {}", mobType);
+    // Whatever kept it from being set up, it must not stand about on the field.
+    if (ID == 0) SetActive(false);
+}
+
+// The side is the sender's, who was the master then and need not be now.
+bool Mob::SetUpFrom(const relay::NetworkView& view) {
+    const auto common = relay::Unpack<bool, bool, int, int>(view.Data());
+    if (!common) return false;
+    const auto [isSenders, laid, id, wave] = *common;
+    if (id < 1 || wave < 1) return false;
+    const bool side = isSenders == view.IsCreatedLocally();
+    if (view.Data().size() == kWaveMobDataSize) {
+        GameController::MobInit(side, laid, id, wave, *this);
+        return true;
+    }
+
+    const auto summon = relay::Unpack<bool, bool, int, int, MobSummonType, float, float, float>(view.Data());
+    if (!summon) return false;
+    const MobSummonType type = std::get<MobSummonType>(*summon);
+    if (type < MobSummonType::DEFAULT || type > MobSummonType::COBRA) return false;
+    GameController::CustomMobInit(side, id, wave, *this, type, std::get<5>(*summon), std::get<6>(*summon),
+                                  std::get<7>(*summon));
+    return true;
+}
+
+void Mob::Init(int lane, int id, int wave, bool laid, std::shared_ptr<const ParloTableEnemiesItem> row,
+               MobSummonType summonType, float specialMod, float startPoint, float absHp) {
+    if (_isPaused || _isGameOver) return;
+    ID = id;
+    waveCount = wave;
+    isLaid = laid;
+    isPlayer = lane % 2 == 0;
+    mobSummonType = summonType;
+    skillCastSpeedMod = 1;
+    _mobAttributes = std::move(row);
+    TakeStats(specialMod, absHp);
+    Owner().SetName(fmt::to_string(id));
+    Owner().Set("thrown", laid);
+    ShowHP();
+
+    const bool isSummon = summonType != MobSummonType::DEFAULT;
+    const SplinePosition& marker = *SlotLanes::Instance()->GridPositions.at(lane);
+    splineWalker.spline = marker.spline;
+    splineWalker.speed = 0;
+    splineWalker.currentDistance = isSummon ? startPoint : marker.currentDistance;
+    splineWalker.ExecutePositioning();
+
+    _mobEffects.Init();
+    if (summonType == MobSummonType::PORTAL) _mobEffects.PortalEffect();
+    if (summonType == MobSummonType::COBRA) _mobEffects.SummonEffect();
+    if (isSummon) _mobEffects.PortalShowEffect();
+}
+
+void Mob::TakeStats(float specialMod, float absHp) {
+    const ParloTableEnemiesItem& row = *_mobAttributes;
+    speed = row.speed;
+    canBeLaid = row.isLaid == 1;
+    mobRarityType = row.isBoss > 0 ? MobRarityType::miniBoss : _templateRarity;
+
+    const double hp = mobSummonType == MobSummonType::COBRA ? absHp : RoundHalfEven(StartHp());
+    SetHP(static_cast<float>(RoundHalfEven(hp / 10) * 10));
+    const int rewardSteps = (waveCount - 1) / kWavesPerRewardStep;
+    spReward = RoundToInt(row.manaReward + static_cast<double>(row.manaRewardGrow) * rewardSteps);
+
+    // A portal sends the partner a prize, and the opponent a problem.
+    if (mobSummonType != MobSummonType::PORTAL) return;
+    if (GameController::IsPvE()) {
+        spReward = RoundToInt(static_cast<float>(spReward) * specialMod);
+    } else {
+        SetHP(_hp * specialMod);
+    }
+}
+
+float Mob::StartHp() const {
+    const ParloTableEnemiesItem& row = *_mobAttributes;
+    return std::pow(row.hpBase + row.hpGrow * static_cast<float>(waveCount - 1), row.hpPow);
+}
+
+// Heals have no limit, but the sync needs a number.
+void Mob::SetHP(float hp) {
+    _hp = hp > 0 ? std::min(hp, std::numeric_limits<float>::max()) : 0;
+}
+
+// Once a frame, however many hits it has brought: laying out the text is the dearest part of a hit.
+void Mob::ShowHP() {
+    const int hp = RoundToInt(_hp);
+    if (std::exchange(_shownHp, hp) != hp) Owner().Set("hp", fmt::to_string(hp));
+}
+
+void Mob::Update() {
+    ShowHP();
+    if (_isPaused || _isGameOver) {
+        splineWalker.speed = 0;
+        return;
+    }
+    Walk();
+    if (Progress() >= kMobArrivalProgress) Arrive();
+}
+
+void Mob::Walk() {
+    const bool isInPlay = Progress() >= kMobInPlayProgress;
+    if (isInPlay) isUsing = true;
+    if (!isInPlay || Realtime().IsMasterClient()) {
+        splineWalker.speed = speed * _mobEffects.SpeedFactor() * skillCastSpeedMod;
+    } else {
+        splineWalker.currentDistance = Lerp(Distance(), finalDistance, Time::Delta() * kSyncEasing);
+        splineWalker.speed = speed;
+    }
+}
+
+void Mob::Arrive() {
+    if (!Realtime().IsMasterClient()) return SetActive(false);
+    Despawn();
+    GameController::GameMobDone(isPlayer, IsBoss());
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    const bool hasAllLives = (isPlayer ? view.hpUser : view.hpOpponent)->Value() == kFullLives;
+    GameController::OnPlayerDamage(isPlayer, IsBoss() && hasAllLives ? kBossDamageAtFullLives : 1);
+    if (HoldsBossWave()) EventController::Invoke(EventMessage::OnBossKilled, isPlayer);
+}
+
+void Mob::Despawn() {
+    Realtime().Destroy(Owner());
+    SetActive(false);
+}
+
+// A copy that never left the gate is free at once, and must not be reset in its next life.
+void Mob::OnEnable() {
+    StopIfAny(_reset);
+}
+
+void Mob::OnDisable() {
+    if (std::exchange(_justCreated, false) || SceneManager::IsUnloading()) return;
+    _reset = RoutineController::StartRoutine(OnDisableRoutine());
+}
+
+Routine Mob::OnDisableRoutine() {
+    co_await NextFrame();
+    speed = 0;
+    splineWalker.speed = 0;
+    ID = 0;
+    co_await WaitSeconds(kResetSeconds);
+    finalDistance = kRestDistance;
+    isUsing = false;
+    splineWalker.currentDistance = kRestDistance;
+}
+
+}  // namespace pipfort
