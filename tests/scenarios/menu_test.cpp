@@ -1,6 +1,7 @@
 // The main menu, by taps in the real game.
 #include <gmock/gmock.h>
 
+#include "tests/support/lockstep.h"
 #include "tests/support/seeded_game.h"
 
 namespace pipfort {
@@ -113,6 +114,52 @@ TEST(Menu, SwitchModeEndsWithoutAChangeOnATurnOfThePage) {
     EXPECT_FALSE(game.IsVisible("SwitchField"));
     EXPECT_TRUE(game.IsVisible("OwnedCells"));
     EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(1, 1, 1, 1, 1));
+}
+
+// An exchange announces the attributes again without fetching them.
+TEST(Menu, ADeckEditSurvivesACurrencyExchange) {
+    SeededGame game(Veteran);
+    OpenDicePage(game);
+    game.Do("hold " + CellAtLevel(game, 4) + " 0.6");
+    game.Tap("DeckSlot0");
+
+    game.Tap("Header/SoftMoneyButton");
+    game.Step(2);
+    game.Tap("Exchange0");
+    game.Await("PopupConfirmAction");
+    game.Step(1);
+    game.Tap("ConfirmButton");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Text("HardMoneyText") != "77"; }));
+    game.AwaitGone("PopupConfirmAction");
+
+    // The hands are dealt anew from the kept decks, and the next edit saves what they show.
+    OpenDicePage(game);
+    game.Tap("DicePage/DeckToggle2");
+    game.Tap("DicePage/DeckToggle0");
+    EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(4, 1, 1, 1, 1));
+    game.Do("hold " + CellAtLevel(game, 6) + " 0.6");
+    game.Tap("DeckSlot1");
+    game.Step(1);
+    EXPECT_THAT(game.Account().decks[0], ElementsAre(kPoison, kIce, 3, 4, 5));
+}
+
+TEST(Menu, LosingTheServerReturnsToAWorkingMenu) {
+    Lockstep world;
+    LockstepGame& game = world.Join(Veteran);
+    game.Tap("OptionButton");
+    game.Await("PopupOptions");
+
+    world.Server().Restart();
+    world.Server().SeedPlayer(game.UserId(), [](Player& player) { player.hardMoney = 7; });
+    ASSERT_TRUE(world.StepUntil([&] { return game.State()["scene"] == "StartScene"; }));
+    game.Await("MainScene");
+
+    EXPECT_FALSE(game.IsVisible("PopupOptions"));
+    EXPECT_EQ(game.Text("HardMoneyText"), "7");
+    EXPECT_EQ(game.Text("SoftMoneyText"), "1234");
+    game.Tap("BattlePage/DeckToggle1");
+    EXPECT_THAT(Levels(game, "HandSlot"), ElementsAre(6, 1, 1, 1, 1));
+    EXPECT_TRUE(world.StepUntil([&] { return world.Server().LoadPlayer(game.UserId()).deckID == 1; }));
 }
 
 TEST(Menu, RoadPaysAReachedRewardOnceAndNoOther) {

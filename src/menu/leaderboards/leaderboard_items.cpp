@@ -2,6 +2,7 @@
 
 #include "app/common_controller.h"
 #include "app/routines/routine_controller.h"
+#include "app/stored_assets.h"
 #include "app/text/localization_controller.h"
 #include "app/text/translit.h"
 #include "battle/dice/dice.h"
@@ -35,9 +36,9 @@ void LbUserInfo::Show(int id, const std::string& name, const std::string& rating
 RoutineTaskPtr LbUserInfo::ShowHand(const LeaderboardInfoModel& player, IDiceService& diceService) {
     // The row may be filled twice before the first deal has begun.
     StopIfAny(_handRoutine);
-    // The deal destroys a view that holds a die it has no use for, and these views are needed again.
+    // The deal repaints a die in place. One that it has no type for would stay, or take its view with it.
     for (std::size_t i = 0; i < _hand.size(); ++i) {
-        if (i < player.deck.size() && _hand[i]->DiceID() == player.deck[i]) continue;
+        if (i < player.deck.size() && DiceStorageSO::ForType(static_cast<DiceType>(player.deck[i]))) continue;
         Destroy(_hand[i]->dice);
         _hand[i]->levelText->SetText("");
     }

@@ -89,15 +89,16 @@ void BlackMarketService::OnMarket(int timeLeft, const std::vector<BlackMarketIte
     _blackMarketItems = list;
     _refreshTime = static_cast<double>(refreshTime);
 
+    if (const Ref<MenuShop> shop = Shop()) {
+        UpdateMarketItems(*shop);
+        RoutineController::StartRoutine(SetIsNew(shop));
+        _timeRemainingRoutine = RoutineController::StartRoutine(TimeUpdateRoutine(shop), "TimeUpdateRoutine");
+    }
+
+    // After the drawing, so that a refresh does not mark the tab of the page that the player is looking at.
     const std::string text = TimeText(refreshTime);
     Log::Error("RefreshTime = {}", text);
     if (std::exchange(_prevTs, text) != text) _isNew = true;
-
-    const Ref<MenuShop> shop = Shop();
-    if (!shop) return;
-    UpdateMarketItems(*shop);
-    RoutineController::StartRoutine(SetIsNew(shop));
-    _timeRemainingRoutine = RoutineController::StartRoutine(TimeUpdateRoutine(shop), "TimeUpdateRoutine");
 }
 
 void BlackMarketService::UpdateMarketItems(const MenuShop& shop) {
