@@ -16,7 +16,7 @@ constexpr int kSummaryCards = 9;
 constexpr float kHurriedSpeed = 6;
 
 // The template turns a card over at a third of "Prize", and at the half of "Legendary".
-std::vector<Clip> Clips() {
+std::vector<Clip> RevealClips() {
     return {
         {"Waiting", 0, {}, false, {}},
         {"Drop", 0.6f, {}, false, "Shake"},
@@ -42,7 +42,7 @@ PopupOpenChest::PopupOpenChest(Object& owner)
     : Component(owner),
       _cardItem(Find<PrizeCard>("PrizeCard")),
       _allCardItems(FindSeries<CardItem>("SummaryCard", kSummaryCards)),
-      _anim(owner.Add<Animator>(Clips())) {
+      _anim(owner.Add<Animator>(RevealClips())) {
     Popup& popup = *owner.Get<Popup>();
     popup.eventListener.Subscribe(this, &PopupOpenChest::EventListener);
     _anim->fired.Subscribe(&popup, &Popup::SendEvent);
