@@ -30,7 +30,7 @@ GameProcess::Json LockstepGame::Try(const std::string& command) {
 
 void LockstepGame::Restart() {
     *std::next(std::ranges::find(Options().moreArguments, kLockstepOption)) =
-        fmt::to_string(_world._clock.UtcMilliseconds());
+        fmt::to_string(_world._clock.UtcMilliseconds() + _clockErrorSeconds * 1000LL);
     GameProcess::Restart();
 }
 

@@ -25,6 +25,8 @@ public:
 
     Json Try(const std::string& command) override;
     void Restart() override;
+    // From the next restart on, the device's date is ahead of the server's by this much.
+    void SetClockError(int seconds) { _clockErrorSeconds = seconds; }
 
     int UserId() const { return _userId; }
     NetworkProxy& Network() { return _network; }
@@ -41,6 +43,7 @@ private:
     Lockstep& _world;
     NetworkProxy& _network;
     int _userId;
+    int _clockErrorSeconds = 0;
     int _unsettled = 0;
     // Of the command under way; null while that needs more time.
     Json _answer;

@@ -9,6 +9,7 @@ PopupBackdrop {
 
     property bool isWin: true
     property real revealed: 0
+    readonly property real playerHeight: 390
 
     dimColor: Qt.alpha(Theme.backdrop, 0.92)
 
@@ -73,11 +74,9 @@ PopupBackdrop {
         Item {
             objectName: "OpponentItemParent"
             width: parent.width
-            height: loser.playerHeight
+            height: root.playerHeight
 
             ResultsItem {
-                id: loser
-
                 objectName: "LoseResultsItem"
                 tone: Theme.panel
                 revealed: root.revealed
@@ -87,7 +86,7 @@ PopupBackdrop {
         Item {
             objectName: "UserItemParent"
             width: parent.width
-            height: loser.playerHeight + 350
+            height: root.playerHeight + 350
 
             ResultsItem {
                 objectName: "WinResultsItem"

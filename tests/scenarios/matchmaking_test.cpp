@@ -1,0 +1,238 @@
+// From the menu into a battle and back, by the queue and by invitation, with real games on one server.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/game_mode.h"
+#include "tests/support/lockstep.h"
+
+namespace pipfort {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr auto kSearch = "PopupMatchSearching";
+constexpr auto kCancelButton = "PopupMatchSearching/CancelButton";
+// Longer than a lone player waits for the bot.
+constexpr double kBotWaitSeconds = 7;
+
+// Quotes and markup must reach the other player as they were typed.
+constexpr auto kAnn = "Ann \"<b>\"";
+// Only an opponent's name can mark a bot.
+constexpr auto kBob = "RoBot";
+
+void ChooseMode(GameProcess& game, GameMode mode) {
+    game.Tap(mode == GameMode::PvP ? "PvPButton" : "PvEButton");
+}
+
+void Search(GameProcess& game, GameMode mode) {
+    ChooseMode(game, mode);
+    game.Tap("FastGameButton");
+}
+
+void Invite(GameProcess& game, int userId, GameMode mode) {
+    ChooseMode(game, mode);
+    game.Tap("CustomGameButton");
+    game.Tap("PopupInput/InputField");
+    game.Do(fmt::format("type 00{}", userId));
+    game.Tap("PopupInput/ConfirmButton");
+}
+
+void ExpectSearchState(GameProcess& game, const std::string& line, bool canCancel) {
+    game.Await(kSearch);
+    const auto shown = [&] { return game.Text("PopupMatchSearching/StateText"); };
+    ASSERT_TRUE(game.StepUntil([&] { return shown() == line; })) << shown();
+    EXPECT_EQ(game.Describe(kCancelButton)["interactable"], canCancel) << line;
+}
+
+void ExpectSearchEnd(GameProcess& game, const std::string& line) {
+    ExpectSearchState(game, line, false);
+    game.AwaitGone(kSearch, 2);
+}
+
+void AwaitBattle(GameProcess& game) {
+    game.Await("GameScene");
+    game.AwaitGone("PopupWaitOtherPlayer");
+}
+
+void GiveUp(GameProcess& game) {
+    game.Tap("LeaveButton");
+    game.Tap("GiveUpButton");
+}
+
+void LeaveResults(GameProcess& game) {
+    game.Tap("OkButton");
+    game.Await("MainScene");
+}
+
+class LonePlayer : public testing::Test {
+protected:
+    Lockstep world;
+    LockstepGame& ann = world.Join([](server::Player& player) { player.name = kAnn; });
+};
+
+class TwoPlayers : public LonePlayer {
+protected:
+    void ExpectOneBattle(GameMode mode) {
+        for (GameProcess* game : {&ann, &bob}) {
+            AwaitBattle(*game);
+            EXPECT_EQ(game->State()["mode"], mode == GameMode::PvP ? "PvP" : "PvE");
+        }
+        EXPECT_EQ(bob.Text("OpponentPlate/Name"), kAnn);
+        EXPECT_NE(ann.State()["master"], bob.State()["master"]);
+
+        // Only a shared realtime room carries a die from one screen to the other.
+        bob.Tap("GetDiceButton");
+        EXPECT_TRUE(world.StepUntil([&] { return ann.State()["opponentBoard"].size() == 1; }));
+    }
+
+    void InviteBob(GameMode mode) {
+        Invite(ann, bob.UserId(), mode);
+        ExpectSearchState(ann, "Waiting for an answer…", true);
+        bob.Await("PopupInvite");
+    }
+
+    LockstepGame& bob = world.Join([](server::Player& player) {
+        player.name = kBob;
+        player.gameCount = 7;
+        player.gameWinCount = 1;
+    });
+};
+
+TEST_F(LonePlayer, GetsTheBotAndCannotCancelOnceItIsFound) {
+    Search(ann, GameMode::PvP);
+    ExpectSearchState(ann, "Looking for a player…", true);
+    // Slow enough to look at the popup before the battle replaces it.
+    ann.Network().SetDelay(0.3, 0);
+    ExpectSearchState(ann, "Match found!", false);
+    ann.Do(fmt::format("tap {}", kCancelButton));
+
+    AwaitBattle(ann);
+    EXPECT_TRUE(world.StepUntil([&] { return !ann.State()["opponentBoard"].empty(); }));
+    const std::string botName = ann.Text("OpponentPlate/Name");
+    EXPECT_NE(botName, "Bot");
+    GiveUp(ann);
+    ann.Await("PopupResults/TextLose");
+    EXPECT_EQ(ann.Text("OpponentItemParent/NameText"), botName);
+}
+
+TEST_F(LonePlayer, CancelsWhileConnectingAndWhileQueued) {
+    const auto cancel = [&] {
+        world.Step(2);
+        ann.Tap(kCancelButton);
+        ExpectSearchEnd(ann, "Search cancelled");
+        ann.Network().SetReachable(true);
+        world.Step(kBotWaitSeconds);
+        EXPECT_EQ(ann.State()["scene"], "MainScene");
+        EXPECT_THAT(ann.State()["popups"], IsEmpty());
+    };
+    ann.Network().SetReachable(false);
+    Search(ann, GameMode::PvE);
+    cancel();
+    Search(ann, GameMode::PvE);
+    cancel();
+    EXPECT_EQ(ann.Text("PvEKeysText"), "5/5");
+
+    Search(ann, GameMode::PvP);
+    AwaitBattle(ann);
+}
+
+TEST_F(TwoPlayers, FightADuelAndThenDefendTogether) {
+    Search(ann, GameMode::PvP);
+    Search(bob, GameMode::PvP);
+    ExpectOneBattle(GameMode::PvP);
+
+    GiveUp(bob);
+    ann.Await("PopupResults/TextWin");
+    bob.Await("PopupResults/TextLose");
+    EXPECT_EQ(ann.Text("UserItemParent/WinResultsItem/NameText"), kAnn);
+    EXPECT_EQ(bob.Text("UserItemParent/LoseResultsItem/NameText"), kBob);
+    for (GameProcess* game : {&ann, &bob}) {
+        EXPECT_EQ(game->Text("WinResultsItem/WinRateText"), "50%");
+        EXPECT_EQ(game->Text("LoseResultsItem/WinRateText"), "12%");
+    }
+    const std::string rating = ann.Text("WinResultsItem/RatingText");
+    ann.Await("WinResultsItem/Rating3");
+    EXPECT_TRUE(world.StepUntil([&] { return ann.Text("WinResultsItem/Rating3") == "+" + rating; }));
+    LeaveResults(ann);
+    LeaveResults(bob);
+    EXPECT_TRUE(world.StepUntil([&] { return ann.Text("BattlePage/RatingText") == rating; }));
+    // A lost duel earns the offer of a chest.
+    bob.Tap("PopupChest/CloseButton");
+    bob.AwaitGone("PopupChest");
+
+    Search(bob, GameMode::PvE);
+    Search(ann, GameMode::PvE);
+    ExpectOneBattle(GameMode::PvE);
+    GiveUp(bob);
+    bob.Await("PopupResultsPVE");
+    EXPECT_EQ(bob.Text("Partner/NameText"), kAnn);
+    LeaveResults(ann);
+    EXPECT_TRUE(world.StepUntil([&] { return ann.Text("PvEKeysText") == "4/5"; }));
+}
+
+class Invitations : public TwoPlayers, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(Invitations, AreRefusedCancelledAndAccepted) {
+    Invite(ann, bob.UserId() + 1, GetParam());
+    ExpectSearchEnd(ann, "That player is offline");
+
+    InviteBob(GetParam());
+    EXPECT_EQ(bob.Text("PopupInvite/NameText"), kAnn);
+    EXPECT_EQ(bob.Text("PopupInvite/TitleText"),
+              GetParam() == GameMode::PvP ? "PvP invitation" : "PvE invitation");
+    bob.Tap("PopupInvite/CancelButton");
+    ExpectSearchEnd(ann, "Invitation declined");
+
+    InviteBob(GetParam());
+    ann.Tap(kCancelButton);
+    ExpectSearchEnd(ann, "Search cancelled");
+    bob.Tap("PopupInvite/ConfirmButton");
+    world.Step(9);
+    ExpectSearchState(bob, "Looking for a player…", true);
+    ExpectSearchEnd(bob, "No match found");
+    EXPECT_THAT(ann.State()["popups"], IsEmpty());
+
+    InviteBob(GetParam());
+    bob.Tap("PopupInvite/ConfirmButton");
+    ExpectOneBattle(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothModes, Invitations, testing::Values(GameMode::PvP, GameMode::PvE));
+
+TEST_F(TwoPlayers, AnInvitationThatFindsThePlayerBusyDoesNotBlockTheNext) {
+    const auto expectRefusal = [&] {
+        Invite(ann, bob.UserId(), GameMode::PvP);
+        ExpectSearchEnd(ann, "Invitation declined");
+        EXPECT_FALSE(bob.IsVisible("PopupInvite"));
+    };
+    Search(bob, GameMode::PvE);
+    expectRefusal();
+    bob.Tap(kCancelButton);
+    bob.AwaitGone(kSearch);
+
+    InviteBob(GameMode::PvE);
+    bob.Tap("PopupInvite/ConfirmButton");
+    AwaitBattle(bob);
+    GiveUp(bob);
+    LeaveResults(ann);
+    bob.Await("PopupResultsPVE");
+    expectRefusal();
+}
+
+TEST_F(TwoPlayers, AStaleInvitationShowsNoPopupAndLeavesThePlayerFree) {
+    bob.SetClockError(5 * 60 + 2);
+    bob.Restart();
+    bob.Await("MainScene");
+    // The second would be declined if the first had left him busy.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Invite(ann, bob.UserId(), GameMode::PvP);
+        world.Step(2);
+        ExpectSearchState(ann, "Waiting for an answer…", true);
+        EXPECT_THAT(bob.State()["popups"], IsEmpty());
+        ann.Tap(kCancelButton);
+        ann.AwaitGone(kSearch);
+    }
+}
+
+}  // namespace
+}  // namespace pipfort
