@@ -90,7 +90,7 @@ struct FixedMatch : IMatchmakingService {
 };
 
 struct FixedProfile : ICharacterService {
-    float CriticalDamage() const override { return {}; }
+    float CriticalDamage() const override { return 2; }
     float CriticalChance() const override { return {}; }
     int ResetRatePrice() const override { return {}; }
     int DiceCost() const override { return 10; }

@@ -14,6 +14,7 @@
 #include "battle/social/emote_service.h"
 #include "engine/scene/scene_manager.h"
 #include "menu/collection/dice_service.h"
+#include "mobs/mob_service.h"
 #include "popups/battle/popup_boss_arrive_service.h"
 #include "popups/battle/popup_dice_info_in_game_service.h"
 #include "popups/battle/popup_emotion_chooser_service.h"
@@ -24,11 +25,11 @@
 
 namespace pipfort {
 
-BattleFixture::BattleFixture() {
+BattleFixture::BattleFixture(MobSource mobSource) {
     Log::SetPrintLevel(LogType::Exception);
     engine.emplace(EngineOptions{clock, 1, {}, &window.Views()});
     Preferences::SetInt(Prefs::TUTORIAL, 2);
-    RegisterServices();
+    RegisterServices(mobSource);
     _container->Resolve<GameController>();
     _container->Resolve<CommonController>();
     _container->Resolve<IEmoteService>();
@@ -49,13 +50,17 @@ BattleFixture::~BattleFixture() {
     EXPECT_EQ(log.Exceptions(), 0);
 }
 
-void BattleFixture::RegisterServices() {
+void BattleFixture::RegisterServices(MobSource mobSource) {
     _registry.RegisterInstance<IServiceProvider>(std::make_shared<ServiceProvider>(*_container));
     _registry.RegisterInstance<IFactoryService<IPopup>>(std::make_shared<PopupFactory>(*_container));
-    _registry.RegisterInstance<IServerService>(std::make_shared<FixedTables>());
+    _registry.RegisterInstance<IServerService>(fixedTables);
     _registry.RegisterInstance<IMatchmakingService>(match);
     _registry.RegisterInstance<ICharacterService>(profile);
-    _registry.RegisterInstance<IMobService>(mobs);
+    if (mobSource == MobSource::Mock) {
+        _registry.RegisterInstance<IMobService>(mobs);
+    } else {
+        _registry.Register<IMobService, MobService>();
+    }
     _registry.Register<GameController>();
     _registry.Register<CommonController>();
     _registry.Register<IDiceService, DiceService>();

@@ -22,7 +22,9 @@ class BattleFixture : public testing::Test {
 protected:
     using Deck = std::vector<DiceType>;
 
-    BattleFixture();
+    enum class MobSource { Mock, Service };
+
+    explicit BattleFixture(MobSource mobSource = MobSource::Mock);
     ~BattleFixture() override;
 
     // Loads the scene with both sides playing `deck`.
@@ -55,12 +57,13 @@ protected:
     std::optional<Engine> engine;
     platform::QtWebSockets sockets{std::make_shared<platform::NetworkThread>()};
     platform::Installed<relay::Client> room{sockets};
+    std::shared_ptr<FixedTables> fixedTables = std::make_shared<FixedTables>();
     std::shared_ptr<FixedMatch> match = std::make_shared<FixedMatch>();
     std::shared_ptr<FixedProfile> profile = std::make_shared<FixedProfile>();
     std::shared_ptr<testing::NiceMock<MockMobs>> mobs = std::make_shared<testing::NiceMock<MockMobs>>();
 
 private:
-    void RegisterServices();
+    void RegisterServices(MobSource mobSource);
 
     DIService _registry;
     std::unique_ptr<DIContainer> _container = _registry.GenerateContainer();

@@ -1,0 +1,121 @@
+#include "tests/support/mob_fixture.h"
+
+namespace pipfort {
+namespace {
+
+constexpr const char* kFullBoard = "0:light1 1:light3 2:light2 3:light2 4:light2";
+
+class Bosses : public MobFixture {
+public:
+    // The boss has only the one skill, which it starts to cast after a second.
+    Mob& Face(int type, const char* skill, double param1, double param2, double cooldown = 0) {
+        Tables().BossSkills.AddTableItem(MakeRecord({{"id", 1},
+                                                     {"stringID", skill},
+                                                     {"delay", 1},
+                                                     {"cooldown", cooldown},
+                                                     {"param1", param1},
+                                                     {"param2", param2}}));
+        Begin();
+        int slot = 0;
+        for (const int grade : {1, 3, 2, 2, 2}) Put(DiceType::light, grade, slot++);
+        // So that a die that is drawn anew can be told from the old ones.
+        match->deck.resize(1);
+        if (type == 6) match->deck[0].diceType = DiceType::killer;
+        Mob& boss = Spawn(type, 1, true, 37);
+        boss.CrackEffect(1);
+        return boss;
+    }
+    static long Count(bool (Dice::*is)() const) {
+        return std::ranges::count_if(DiceOn(View().Field(true)),
+                                     [&](const Ref<Dice>& dice) { return (*dice.*is)(); });
+    }
+
+    using MobFixture::Board;
+    using MobFixture::Kill;
+    using MobFixture::Mobs;
+    using MobFixture::Seconds;
+    using MobFixture::View;
+};
+
+struct Case {
+    const char* skill;
+    int type;
+    double param1, param2;
+    // Just after the cast frame, on a boss of 1000 hit points.
+    void (*check)(Bosses& test, Mob& boss);
+};
+
+const Case kCases[] = {
+    {"diceSilence", 4, 0, 0,
+     [](Bosses& test, Mob& boss) {
+         EXPECT_EQ(test.Count(&Dice::IsSilenced), 2);
+         test.Kill(boss);
+         EXPECT_EQ(test.Count(&Dice::IsSilenced), 0);
+     }},
+    {"enemiesSummon", 5, 0.1, 0.3,
+     [](Bosses& test, Mob& boss) {
+         std::vector<std::pair<int, float>> mobs;
+         for (const Ref<Mob>& mob : test.Mobs()) mobs.emplace_back(mob->mobType, mob->HP());
+         EXPECT_EQ(mobs, (decltype(mobs){{5, 1000}, {2, 300}, {1, 100}, {1, 100}}));
+         EXPECT_EQ(boss.mobSummonType, MobSummonType::COBRA);
+     }},
+    {"bossHeal", 5, 0.25, 0, [](Bosses&, Mob& boss) { EXPECT_EQ(boss.HP(), 1250); }},
+    {"diceHypnosis", 6, 0, 0,
+     [](Bosses& test, Mob& boss) {
+         test.Kill(boss);
+         EXPECT_EQ(test.Count(&Dice::IsHypnotized), 2);
+     }},
+    {"diceMutation", 6, 0, 0,
+     [](Bosses& test, Mob&) { EXPECT_EQ(test.Board(), ReplaceAll(kFullBoard, "light", "killer")); }},
+    {"diceMeteor", 7, 1, 0,
+     [](Bosses& test, Mob&) {
+         EXPECT_EQ(test.Board(), kFullBoard);
+         test.Seconds(1.5);
+         EXPECT_EQ(DiceOn(test.View().Field(true)).size(), 4u);
+     }},
+    {"bossRush", 8, 3, 2,
+     [](Bosses& test, Mob& boss) {
+         test.Seconds(1.7);
+         EXPECT_EQ(boss.splineWalker.speed, 1.5f);
+         test.Seconds(0.4);
+         EXPECT_EQ(boss.splineWalker.speed, 0.5f);
+     }},
+    {"diceDegrade", 9, 0, 0,
+     [](Bosses& test, Mob&) { EXPECT_EQ(test.Board(), "1:light2 2:light2 3:light2 4:light2"); }},
+    {"bossDispell", 9, 0, 0, [](Bosses&, Mob& boss) { EXPECT_FALSE(boss.IsCracked()); }},
+};
+
+class BossSkills : public Bosses, public testing::WithParamInterface<Case> {};
+
+TEST_P(BossSkills, TakeEffectAtTheCastFrame) {
+    Mob& boss = Face(GetParam().type, GetParam().skill, GetParam().param1, GetParam().param2);
+    Seconds(1.5);
+    EXPECT_EQ(boss.splineWalker.speed, 0);
+    EXPECT_EQ(Board(), kFullBoard);
+    EXPECT_TRUE(boss.IsCracked());
+    Seconds(0.45);
+    GetParam().check(*this, boss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, BossSkills, testing::ValuesIn(kCases),
+                         [](const auto& each) { return each.param.skill; });
+
+TEST_F(Bosses, CastAfterEachCooldownUntilTheMatchIsOver) {
+    Mob& boss = Face(5, "bossHeal", 0.1, 0, 3);
+    Seconds(8.5);
+    EXPECT_FLOAT_EQ(boss.HP(), 1300);
+    EventController::Invoke(EventMessage::GameOver);
+    Seconds(2);
+    EXPECT_EQ(boss.skillCastSpeedMod, 1);
+}
+
+TEST_F(Bosses, AReceivedDegradeCostsOneGradeHoweverManyBossesWalk) {
+    match->mode = GameMode::PvE;
+    Face(9, "bossDispell", 0, 0).splineWalker.currentDistance = 6;
+    Spawn(9, 7, false);
+    Receive(34, relay::Array{1, 1, 9, 99});
+    EXPECT_EQ(Board(), "0:light1 1:light2 2:light2 3:light2 4:light2");
+}
+
+}  // namespace
+}  // namespace pipfort
