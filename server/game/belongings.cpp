@@ -66,7 +66,8 @@ Record OpenChest(Context& context, Player& player, int chestId) {
         const int diceType = DrawDiceType(context, slot.source, drawn);
         drawn.push_back(diceType);
         GiveCards(player, context.tables, diceType, slot.count);
-        rewards->emplace_back(RewardRecord("card", diceType, slot.count));
+        // The client reveals from the end of the list, and the rarest cards should come last.
+        rewards->insert(rewards->begin(), RewardRecord("card", diceType, slot.count));
     }
     return MakeRecord({{"type", "chestContents"},
                        {"id", chestId},

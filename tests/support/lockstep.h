@@ -62,6 +62,8 @@ public:
     LocalServer& Server() { return _server; }
 
     void Step(double seconds);
+    // Moves the date on without any turn, for games that have quit.
+    void Skip(double seconds) { _clock.Advance(seconds); }
     // False when the time runs out first.
     bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
 

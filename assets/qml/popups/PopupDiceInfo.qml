@@ -87,7 +87,6 @@ PopupFrame {
             y: heading.height + Theme.gapSmall
             width: heading.width
             height: parent.height - y
-            size: Theme.fontSmall + 2
             wraps: true
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop

@@ -14,7 +14,6 @@ PopupBackdrop {
 
         scale: root.pop
         titleTerm: "DICE_UPGRADED"
-        glow: face.rarityColor
         playing: root.shown
 
         Item {

@@ -117,6 +117,8 @@ void MenuBattle::StartPvEButton() {
 // --- The tutorial's last step
 
 void MenuBattle::SetButtons() {
+    // On a new device it is the attributes that tell that the tutorial is over.
+    RefreshPvPAdButton();
     _tutorialSubscriptions.Clear();
     if (CurrentTutorialStage() >= TutorialStage::Done) {
         _pvpButton->SetAction(this, &MenuBattle::StartPvPButton);
@@ -206,7 +208,11 @@ void MenuBattle::PvEChestProgress(int cur, int max) {
     _pveChestSlider->SetValue(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 1);
     _pveChestAvailable->SetActive(cur >= max);
     if (cur >= max) {
-        _pveChestButton->SetAction(MainController::PvEChestOpen);
+        _pveChestButton->SetAction([this] {
+            // Until the next count: a double tap would open a second chest, which no popup shows.
+            _pveChestButton->SetAction({});
+            MainController::PvEChestOpen();
+        });
     } else {
         _pveChestButton->SetAction([] { CommonController::ShowPopup<IPopupChestService>({"ratingLevels"}); });
     }

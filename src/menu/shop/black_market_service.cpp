@@ -167,9 +167,12 @@ void BlackMarketService::OnAdRewarded() {
 }
 
 void BlackMarketService::OnSoftRefresh() {
+    // Until the next list or refusal sets it anew, so that a double tap pays once.
+    Shop()->blackMarketAdRefresh->SetAction({});
     _serverService.Api()->Action().MarketResetSoft(WhileAlive([this](const std::string& errorCode) {
-        if (errorCode != kErrorCodeOk) return OpenShopAtSoftMoney();
-        OnRefreshed();
+        if (errorCode == kErrorCodeOk) return OnRefreshed();
+        OnRewardAdAvailabilityChange();
+        OpenShopAtSoftMoney();
     }));
 }
 

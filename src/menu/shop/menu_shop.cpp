@@ -112,11 +112,12 @@ void MenuShop::ShowSection(std::string_view word) {
 Routine MenuShop::CenteringRoutine(float target) {
     ScrollRectExt& list = *_menuShopScrollRectExt;
     list.StopMovement();
-    while (std::abs(list.ContentPosition().y - target) > kScrollTolerance) {
+    for (float y = list.ContentPosition().y; std::abs(y - target) > kScrollTolerance;) {
         co_await NextFrame();
-        if (list.IsDragging()) co_return;
-        const float share = std::min(Time::Delta() * kScrollRate, 1.0f);
-        list.SetContentPosition({0, std::lerp(list.ContentPosition().y, target, share)});
+        // The player has taken over, by finger or by wheel.
+        if (std::abs(list.ContentPosition().y - y) > kScrollTolerance) co_return;
+        y = std::lerp(y, target, std::min(Time::Delta() * kScrollRate, 1.0f));
+        list.SetContentPosition({0, y});
     }
 }
 

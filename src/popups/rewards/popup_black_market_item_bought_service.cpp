@@ -11,14 +11,14 @@
 namespace pipfort {
 namespace {
 
-std::vector<Clip> Clips() {
+std::vector<Clip> PurchaseClips() {
     return {{"Waiting", 0, {}, false, {}}, {"Prize", 1.2f, {{0.8f, "ChangeProgress"}}, false, {}}};
 }
 
 }  // namespace
 
 PopupBlackMarketItemBought::PopupBlackMarketItemBought(Object& owner)
-    : Component(owner), _cardItem(Find<PrizeCard>("PrizeCard")), _anim(owner.Add<Animator>(Clips())) {
+    : Component(owner), _cardItem(Find<PrizeCard>("PrizeCard")), _anim(owner.Add<Animator>(PurchaseClips())) {
     _anim->fired.Subscribe(this, &PopupBlackMarketItemBought::EventListener);
     Find<Button>("TakeButton").SetAction(MainController::GetAllUserAttrs);
 }

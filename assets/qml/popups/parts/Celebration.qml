@@ -8,7 +8,7 @@ Item {
     id: root
 
     property alias titleTerm: ribbon.term
-    property color glow: Theme.textGold
+    readonly property color glow: Theme.textGold
     // Off for bad news, which gets no light.
     property bool festive: true
     property bool playing: false

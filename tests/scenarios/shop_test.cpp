@@ -1,0 +1,192 @@
+// The shop, the black market and paid purchases, by taps in the real game.
+#include "engine/base/files.h"
+#include "tests/scenarios/menu_visit.h"
+
+namespace pipfort {
+namespace {
+
+using Shop = MenuVisit;
+
+TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
+    Enter([](server::Player& player) {
+        player.pveKeys = 0;
+        player.pveKeysRefillAt = player.registeredAt + 5400;
+    });
+    game->Tap("HardMoneyButton");
+    for (const char* answer : {"CancelButton", "FailButton", "ConfirmButton"}) {
+        game->Tap("GemPack1");
+        game->Tap(std::string("StoreSheet/") + answer);
+        game->AwaitGone("ShopPreloader");
+    }
+    EXPECT_EQ(game->Text("GemPack1/PriceText"), "USD 4.99");
+    EXPECT_TRUE(Holds(500, 60 + std::stoi(game->Text("GemPack1/AmountText"))));
+
+    TapInShop("Exchange0");
+    TapTwice("ConfirmButton");
+    EXPECT_TRUE(Holds(1500, 230));
+
+    TapInShop("ShopChest1");
+    game->Await("PopupChest");
+    EXPECT_EQ(game->Text("PopupChest/PriceText"), "140");
+    TapTwice("PopupChest/PriceButton");
+    TakeChest();
+    EXPECT_TRUE(CountersFollow());
+    const int gems = Account().hardMoney;
+    EXPECT_THAT(gems, testing::AllOf(testing::Ge(90), testing::Lt(110)));
+
+    OpenPage("BattleTab");
+    game->Tap("PvEButton");
+    game->Tap("ConfirmButton");
+    EXPECT_TRUE(Holds(Account().softMoney, gems - 30));
+    EXPECT_EQ(game->Text("PvEKeysText"), "5/5");
+
+    game->Tap("VipButton");
+    game->Tap("PremiumSection/VIP");
+    game->Tap("StoreSheet/ConfirmButton");
+    EXPECT_TRUE(
+        world.StepUntil([&] { return game->Describe("PremiumSection/VIP")["interactable"] == false; }));
+    game->Tap("VIP_PVE");
+    game->Tap("StoreSheet/ConfirmButton");
+    game->AwaitGone("PremiumSection");
+    EXPECT_TRUE(Account().pvpVipMode && Account().pveVipMode);
+}
+
+TEST_F(Shop, ShortFundsCostNothingAndLeadToWhereTheyAreSold) {
+    Enter([](server::Player& player) {
+        player.softMoney = player.hardMoney = 5;
+        player.pveKeys = 0;
+        player.pveKeysRefillAt = player.registeredAt + 5400;
+    });
+    game->Tap("PvEButton");
+    game->Tap("ConfirmButton");
+    game->Await("GemPack0");
+
+    TapInShop("MarketItem1");
+    game->Await("Exchange0");
+
+    TapInShop("ShopChest0");
+    game->Tap("PopupChest/PriceButton");
+    game->Await("GemPack0");
+    EXPECT_TRUE(Holds(5, 5));
+
+    // An ad gives a key all the same.
+    OpenPage("BattleTab");
+    game->Tap("PvEAdButton");
+    WatchAd();
+    EXPECT_EQ(game->Text("PvEKeysText"), "1/5");
+}
+
+TEST_F(Shop, TheBlackMarketSellsEachOfferOnceAndRefreshesByAdByCoinsAndByTime) {
+    Enter([](server::Player& player) {
+        player.softMoney = 2000;
+        player.marketRefreshAt = player.registeredAt + 3600;
+        player.market = {{1, "hardMoney", 0, 8, "ad", 0},
+                         {2, "card", 7, 10, "softMoney", 100},
+                         {3, "card", 1, 10, "softMoney", 100},
+                         {4, "chest", 12, 1, "hardMoney", 35}};
+    });
+    game->Await("ShopNewIcon");
+    OpenPage("ShopTab");
+    EXPECT_FALSE(game->IsVisible("ShopNewIcon"));
+    EXPECT_TRUE(game->IsVisible("MarketItem1/NewIcon"));
+    EXPECT_FALSE(game->IsVisible("MarketItem2/NewIcon"));
+    EXPECT_FALSE(game->IsVisible("MarketItem4"));
+    EXPECT_THAT(game->Text("RefreshTimeText"), testing::StartsWith("New offers in\n00:59:"));
+
+    // An ad that is skipped buys nothing.
+    game->Tap("MarketItem0");
+    game->Tap("SkipButton");
+    EXPECT_TRUE(Holds(2000, 60));
+    game->Tap("MarketItem0");
+    WatchAd();
+    EXPECT_TRUE(Holds(2000, 68));
+
+    TapTwice("MarketItem1");
+    game->Await("PrizeCard/CardsQuantityText");
+    EXPECT_EQ(game->Text("PrizeCard/CardsQuantityText"), "x10");
+    game->Tap("TakeButton");
+    EXPECT_TRUE(Holds(1900, 68));
+    EXPECT_EQ(game->Describe("MarketItem1")["interactable"], false);
+    EXPECT_FALSE(game->IsVisible("MarketItem1/NewIcon"));
+
+    game->Tap("MarketItem3");
+    TakeChest();
+    EXPECT_TRUE(Holds(Account().softMoney, 33));
+
+    for (int ads = 1; game->IsVisible("RefreshAdText"); ++ads) {
+        game->Tap("RefreshButton");
+        WatchAd();
+        ASSERT_EQ(Account().blackMarketAdCount, ads);
+        game->Step(5);
+    }
+    EXPECT_EQ(game->Describe("MarketItem1")["interactable"], true);
+    const int coinsLeft = Account().softMoney - std::stoi(game->Text("RefreshPriceText"));
+    TapTwice("RefreshButton");
+    EXPECT_TRUE(Holds(coinsLeft, 33));
+
+    const auto offers = Account().market;
+    game->Quit();
+    world.Skip(3600);
+    Relaunch();
+    game->Await("ShopNewIcon");
+    OpenPage("ShopTab");
+    EXPECT_NE(Account().market, offers);
+    EXPECT_TRUE(game->IsVisible("RefreshAdText"));
+}
+
+enum class PurchaseMoment { BeforeTheRequest, BeforeTheAnswer };
+enum class PurchaseMishap { Killed, Cut };
+
+class InterruptedPurchase : public MenuVisit,
+                            public testing::WithParamInterface<std::tuple<PurchaseMoment, PurchaseMishap>> {};
+
+// The store is told in the frame of the answer, so a purchase that lacks only its confirmation is one that
+// the server has credited and whose answer is lost.
+TEST_P(InterruptedPurchase, IsCreditedExactlyOnce) {
+    const auto [moment, mishap] = GetParam();
+    Enter();
+    game->Tap("HardMoneyButton");
+    game->Tap("GemPack0");
+    game->Await("StoreSheet/ConfirmButton");
+    game->Network().SetDelay(1, 0);
+    game->Tap("StoreSheet/ConfirmButton");
+    if (moment == PurchaseMoment::BeforeTheAnswer) {
+        ASSERT_TRUE(world.StepUntil([&] { return Account().numPayments == 1; }));
+    }
+    ASSERT_TRUE(game->IsVisible("ShopPreloader"));
+
+    if (mishap == PurchaseMishap::Killed) game->Kill();
+    game->Network().Cut(NetworkProxy::kEvery);
+    game->Network().SetDelay(0, 0);
+    world.Step(0.1);
+    ASSERT_EQ(Account().numPayments, moment == PurchaseMoment::BeforeTheAnswer ? 1 : 0);
+    if (mishap == PurchaseMishap::Cut) world.Step(15);
+
+    std::string logs = game->Log();
+    Relaunch();
+    EXPECT_TRUE(Holds(500, 140));
+    logs += game->Log();
+
+    // It is confirmed by now, and the shop works on.
+    Relaunch();
+    game->Tap("HardMoneyButton");
+    EXPECT_THAT(game->Log(), testing::Not(testing::HasSubstr("google.notify")));
+    game->Tap("GemPack0");
+    game->Tap("StoreSheet/ConfirmButton");
+    EXPECT_TRUE(Holds(500, 220));
+    EXPECT_EQ(Account().numPayments, 2);
+
+    logs += game->Log() + ReadFile(game->Profile() + "/journal.jsonl").value();
+    EXPECT_THAT(logs, testing::HasSubstr("google.notify"));
+    for (const char* secret : {"sandbox:dice.", "purchaseToken", "signature"}) {
+        EXPECT_EQ(logs.find(secret), std::string::npos) << secret;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, InterruptedPurchase,
+                         testing::Combine(testing::Values(PurchaseMoment::BeforeTheRequest,
+                                                          PurchaseMoment::BeforeTheAnswer),
+                                          testing::Values(PurchaseMishap::Killed, PurchaseMishap::Cut)));
+
+}  // namespace
+}  // namespace pipfort
