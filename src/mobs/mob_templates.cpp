@@ -11,7 +11,7 @@ namespace {
 
 // The body is a little smaller than the picture, whose corners are empty.
 constexpr float kRadiusPerSize = 0.38f / kCanvasUnitsPerWorldUnit;
-constexpr float kBossSize = 164;
+constexpr float kBossSize = 144;
 
 template <class... Skills>
 MobTemplate Make(int type, float size) {

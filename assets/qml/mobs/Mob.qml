@@ -50,30 +50,36 @@ Item {
     }
 
     Loader {
-        y: -root.size * 0.12
-        // A pooled mob keeps what it has loaded.
-        active: false
         readonly property bool needed: root.thrown || root.portal || root.summoned || root.frost > 0 || root.swamped || root.stunned
                                        || root.poisoned || root.cracked || root.infected || root.vampired || root.teleported
-        onNeededChanged: active = true
 
+        y: -root.size * 0.12
+        // Once loaded, it stays for the mob's later lives.
+        active: false
+        onNeededChanged: active = true
         sourceComponent: MobStatus {
             mob: root
         }
     }
 
-    Text {
-        id: hpText
+    Rectangle {
+        x: (root.size - width) / 2
+        y: root.size * 0.88 - 18
+        width: hpText.implicitWidth + 14
+        height: 32
+        radius: 12
+        color: Theme.ink
+        antialiasing: false
 
-        y: root.size * 0.88 - 22
-        width: root.size
-        horizontalAlignment: Text.AlignHCenter
-        textFormat: Text.PlainText
-        color: root.type > 3 ? Theme.textGold : Theme.text
-        style: Text.Outline
-        styleColor: Theme.ink
-        font.family: Theme.fontFamily
-        font.weight: Font.Black
-        font.pixelSize: root.type > 3 ? Theme.fontBody : Theme.fontSmall
+        Text {
+            id: hpText
+
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: root.type > 3 ? Theme.textGold : Theme.text
+            font.family: Theme.fontFamily
+            font.weight: Font.Black
+            font.pixelSize: 30
+        }
     }
 }
