@@ -76,8 +76,8 @@ Ref<GameSceneManager> GameSceneManager::Instance() {
 void GameSceneManager::BindField() {
     PvPField = Find("PvPField");
     PvEField = Find("PvEField");
-    LayRoads(PvPField->Find("Roads"), GameMode::PvP);
-    LayRoads(PvEField->Find("Roads"), GameMode::PvE);
+    LayRoads(Find("PvPRoads"), GameMode::PvP);
+    LayRoads(Find("PvERoads"), GameMode::PvE);
     userField = BuildBoard(Find("UserField"), true);
     opponentField = BuildBoard(Find("OpponentField"), false);
     userFieldPvE = BuildBoard(Find("UserFieldPvE"), true);

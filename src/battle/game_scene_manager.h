@@ -51,7 +51,7 @@ public:
     Ref<Object> opponentPreloader;
 
     // The objects of the pools and the two parents are centred on the canvas, so a child's local position is
-    // its position. From the bottom up: zones and skills, mobs, projectiles, effects, floating texts.
+    // its position. From the bottom up: zones, the boards, mobs, projectiles, effects, floating texts.
     Ref<Object> skillParent;
     Ref<MobPoolingObjects> mobPoolingObjects;
     Ref<MobPoolingObjects> opponentPoolingObjects;

@@ -35,7 +35,6 @@ Item {
         size: 124
     }
 
-    objectName: "Roads"
     anchors.centerIn: parent
 
     // Layer by layer, so that the lanes flow into each other where they join.

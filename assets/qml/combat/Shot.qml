@@ -7,7 +7,7 @@ Decal {
     property string type
     property bool thrown: false
 
-    width: thrown ? (type === "nuclear" ? 150 : 64) : 60
+    width: thrown ? (type === "nuclear" ? 150 : 72) : 84
     sprite: !type ? "" : thrown ? "shell_" + type : Shots.shapeOf(type)
-    tint: !type || thrown ? "white" : Qt.lighter(Shots.colorOf(type, Ui), 1.3)
+    tint: !type || thrown ? "white" : Qt.tint(Qt.lighter(Shots.colorOf(type, Ui), 1.4), Qt.rgba(1, 1, 1, 0.15))
 }

@@ -22,10 +22,35 @@ Item {
     }
 
     Item {
+        anchors.fill: parent
+        visible: pvpField.visible
+
+        Roads {
+            objectName: "PvPRoads"
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: pveField.visible
+
+        Roads {
+            objectName: "PvERoads"
+            joined: true
+        }
+    }
+
+    // Ground zones are wider than a road, and must not hide dice or lives.
+    Item {
+        objectName: "Skills"
+        anchors.centerIn: parent
+    }
+
+    Item {
+        id: pvpField
+
         objectName: "PvPField"
         anchors.fill: parent
-
-        Roads {}
 
         Lives {
             objectName: "OpponentLives"
@@ -58,13 +83,11 @@ Item {
     }
 
     Item {
+        id: pveField
+
         objectName: "PvEField"
         anchors.fill: parent
         visible: false
-
-        Roads {
-            joined: true
-        }
 
         WaveClock {
             x: 660 - width / 2
@@ -102,11 +125,6 @@ Item {
 
     Item {
         objectName: "Lanes"
-        anchors.centerIn: parent
-    }
-
-    Item {
-        objectName: "Skills"
         anchors.centerIn: parent
     }
 

@@ -16,7 +16,7 @@ constexpr const char* kSyncCall = "SyncProjectilesPos";
 // Closes the list of angles.
 constexpr int kEndOfAngles = 999;
 
-constexpr float kOrbRadius = 0.18f;
+constexpr float kOrbRadius = 0.2f;
 constexpr float kOrbDelaySeconds = 0.2f;
 constexpr float kFullTurn = 360;
 // The other client sees the field turned half a circle.
@@ -58,8 +58,8 @@ Routine DiceElementalSkill::MakeOrbs() {
 
     const int count = _dice.CurrentGrade();
     for (int i = 0; i < count; ++i) {
-        auto& orb = Object::Instantiate<ElementalProjectile>("combat/Orb",
-                                                             GameSceneManager::Instance()->skillParent.Get());
+        auto& orb = Object::Instantiate<ElementalProjectile>(
+            "combat/Orb", GameSceneManager::Instance()->effectParent.Get());
         orb.damage = _dice.Effect1() / kPercent;
         orb.isHypnotized = _dice.IsHypnotized();
         orb.angle = kFullTurn * static_cast<float>(i) / static_cast<float>(count);

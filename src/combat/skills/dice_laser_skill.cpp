@@ -33,7 +33,7 @@ Laser::Laser(Object& owner) : Component(owner), _splineWalker(Find<SplineWalker>
 }
 
 void Laser::Shoot(const Sweep& sweep) {
-    Object& parent = *GameSceneManager::Instance()->skillParent;
+    Object& parent = *GameSceneManager::Instance()->effectParent;
     auto& lasers = parent.GetOrAdd<LaserStock>().lasers;
     const auto idle =
         std::ranges::find_if(lasers, [](const Ref<Laser>& laser) { return !laser->IsActiveSelf(); });

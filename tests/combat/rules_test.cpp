@@ -1,0 +1,143 @@
+// The rules that cut across the dice types.
+#include "battle/game_controller.h"
+#include "battle/records/skill_model.h"
+#include "combat/projectiles/bullet_pooling_objects.h"
+#include "tests/combat/arena.h"
+
+namespace pipfort {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(Arena, PipsStartOneAfterAnotherAndStandStillWhileSilencedOrPaused) {
+    Open(kPlain, {});
+    Stand(6);
+    Dice& dice = Put(kPlain, 3, 2);
+    Seconds(1.1);
+    EXPECT_EQ(dice.shootCount, 1);
+
+    dice.SilenceEffect(9);
+    Seconds(2);
+    dice.RemoveSilence(9);
+    EventController::Invoke(EventMessage::Pause, true);
+    Seconds(2);
+    EXPECT_EQ(dice.shootCount, 1);
+
+    EventController::Invoke(EventMessage::Pause, false);
+    Seconds(0.25);
+    EXPECT_EQ(dice.shootCount, 2);
+}
+
+TEST_F(Arena, AShotOutlivesItsDieButNotItsMob) {
+    Open(kPlain, {});
+    for (const bool isMobReused : {false, true}) {
+        Mob& mob = Stand(9);
+        Dice& dice = Put(kPlain, 1, 10);
+        while (dice.shootCount == 0) Seconds(0);
+        GameController::DestroyDice({dice});
+        const float before = Total(mob);
+        if (isMobReused) mob.ID += 100;
+        Seconds(0.5);
+        EXPECT_EQ(Total(mob) - before, isMobReused ? 0 : 10);
+        mob.Despawn();
+    }
+}
+
+TEST_F(Arena, SteadyFireMakesNoNewProjectiles) {
+    Open(DiceType::shock, {5});
+    for (const float distance : {8.0f, 7.0f, 6.0f}) Stand(distance);
+    Put(DiceType::shock, 7, 2);
+    const int stock = View().bulletPoolingObjects->Owner().ChildCount();
+    Seconds(10);
+    EXPECT_GT(At(2)->shootCount, 50);
+    EXPECT_EQ(View().bulletPoolingObjects->Owner().ChildCount(), stock);
+}
+
+TEST_F(Arena, AHypnotisedDieHealsWithShotAndSplash) {
+    Open(DiceType::fire, {4, 0, 0.8f});
+    const Mob& target = Stand(6);
+    const Mob& near = Stand(5.7f);
+    Put(DiceType::fire, 1, 2).HypnosisEffect();
+    Seconds(1.5);
+    EXPECT_THAT(Taken(target), ElementsAre(-10));
+    EXPECT_THAT(Taken(near), ElementsAre(-4));
+}
+
+TEST_F(Arena, OnlyTheStormMakesAHurricanesShotsCritical) {
+    Open(DiceType::hurricane, {1.5f, 1, 1, 100, 100});
+    Stand(6);
+    Put(DiceType::hurricane, 1, 2);
+    Seconds(2.4);
+    EXPECT_EQ(criticalHits, 0);
+    Seconds(2.2);
+    EXPECT_EQ(criticalHits, 1);
+}
+
+TEST_F(Arena, AGunPipLosesNoShotOnAMobThatHasGone) {
+    Open(DiceType::gun, {});
+    Mob& first = Stand(8);
+    Mob& second = Stand(7);
+    const Mob& third = Stand(6);
+    Put(DiceType::gun, 2, 2);
+    Seconds(1.5);
+    first.Despawn();
+    second.Despawn();
+    Seconds(1);
+    EXPECT_THAT(Taken(third), ElementsAre(10, 10));
+}
+
+TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
+    Open(DiceType::light, {10});
+    Put(DiceType::light, 1, 0);
+    const Dice& neighbour = Put(kPlain, 1, 1);
+    const auto swapNothing = [] {
+        EventController::Invoke(EventMessage::PreSwap);
+        EventController::Invoke(EventMessage::Swap);
+    };
+    swapNothing();
+    EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
+
+    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 9);
+    swapNothing();
+    EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 1);
+    EventController::Invoke(EventMessage::RemoveSilence, 9);
+    EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
+}
+
+TEST_F(Arena, AMineSetOffJustBeforeItsTimeIsUpHitsOnce) {
+    Open(kPlain, {});
+    const Mob& mob = Stand(6);
+    room->InstantiateRoomObject("skill_Mine", {70.0f, 0.7f, false, 0.0f, true, 6.0f, false, 0.2f});
+    Seconds(1);
+    EXPECT_THAT(Taken(mob), ElementsAre(70));
+    EXPECT_THAT(Zones("Mine"), IsEmpty());
+}
+
+TEST_F(Arena, InCoopLavaBurnsBothLanesAndACloudItsOwnUntilADispell) {
+    match->mode = GameMode::PvE;
+    Open(kPlain, {});
+    const Mob& own = Stand(7);
+    const Mob& partners = Stand(7, 1, false);
+    room->InstantiateRoomObject("skill_Lava", {3.0f, 9.0f, 9.0f, 0.6f, true, 7.0f, false});
+    room->InstantiateRoomObject("skill_InfectCloud", {5.0f, 9.0f, 9.0f, 0.6f, false, 7.0f, false});
+    EXPECT_THAT(Taken(own), ElementsAre(3));
+    EXPECT_THAT(Taken(partners), ElementsAre(3, 5));
+
+    EventController::Invoke(EventMessage::RemoveSkillProps, true);
+    EXPECT_THAT(Zones("Lava"), IsEmpty());
+    EXPECT_EQ(Zones("InfectCloud").size(), 1u);
+}
+
+TEST_F(Arena, AZoneWithBrokenDataStaysInactive) {
+    Open(kPlain, {});
+    for (const std::string name : {"Lava", "Mine", "Sandswamp", "Barrier", "InfectCloud"}) {
+        room->InstantiateRoomObject("skill_" + name, {1.0f, 1.0f});
+        room->InstantiateRoomObject("skill_" + name, relay::Array(8, "text"));
+        EXPECT_THAT(Zones(name), IsEmpty()) << name;
+    }
+    EXPECT_EQ(log.Count("Unreadable creation data"), 10);
+}
+
+}  // namespace
+}  // namespace pipfort
