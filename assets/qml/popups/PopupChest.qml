@@ -10,7 +10,7 @@ PopupFrame {
         property alias term: name.term
         property alias termColor: name.color
 
-        width: (parent.width - parent.spacing) / 2
+        width: (parent.width - Theme.gapSmall) / 2
         height: 132
         visible: false
 

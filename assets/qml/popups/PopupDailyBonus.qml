@@ -1,4 +1,5 @@
 // The week of daily gifts; the last day's takes a row of its own.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"

@@ -11,6 +11,7 @@ PopupBackdrop {
     property string clipName
     property real clipProgress: 0
 
+    readonly property var clipOrder: ["Waiting", "Drop", "Shake", "Burst", "Prize", "Legendary", "Summary"]
     readonly property bool legendary: clipName === "Legendary"
     readonly property bool revealing: legendary || clipName === "Prize"
     // The card's phases, each from 0 to 1. A legendary one spins up in the dark before it shows its face.
@@ -23,8 +24,7 @@ PopupBackdrop {
 
     // How far a clip of the opening has come: 0 before it and 1 after it.
     function phase(name: string): real {
-        const order = ["Waiting", "Drop", "Shake", "Burst", "Prize", "Legendary", "Summary"];
-        return name === clipName ? clipProgress : order.indexOf(clipName) > order.indexOf(name) ? 1 : 0;
+        return name === clipName ? clipProgress : clipOrder.indexOf(clipName) > clipOrder.indexOf(name) ? 1 : 0;
     }
 
     function span(from: real, to: real): real {

@@ -9,7 +9,7 @@ Card {
 
     component Money: Stack {
         property alias sprite: picture.sprite
-        readonly property alias label: label
+        property alias labelName: label.objectName
 
         y: 56
         width: parent.width
@@ -56,14 +56,14 @@ Card {
         objectName: "SoftMoney"
         opacity: completed.visible ? Theme.disabledOpacity : 1
         sprite: "shop/coins_1"
-        label.objectName: "SoftMoneyText"
+        labelName: "SoftMoneyText"
     }
 
     Money {
         objectName: "HardMoney"
         opacity: completed.visible ? Theme.disabledOpacity : 1
         sprite: "shop/gems_1"
-        label.objectName: "HardMoneyText"
+        labelName: "HardMoneyText"
     }
 
     Picture {

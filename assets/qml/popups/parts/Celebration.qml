@@ -13,7 +13,7 @@ Item {
     property bool festive: true
     property bool playing: false
     // Runs from 0 to 1 once `playing` is set.
-    property real age: 0
+    property real age
     default property alias contents: prize.data
 
     anchors.centerIn: parent

@@ -1,4 +1,5 @@
 // All that a chest gave: its cards, three to a row, and its money.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../theme"

@@ -10,7 +10,7 @@ Grid {
         property alias icon: picture.sprite
         property alias term: name.term
 
-        width: (parent.width - parent.spacing) / 2
+        width: (parent.width - Theme.gapSmall) / 2
         height: 112
         radius: Theme.radiusSmall
 

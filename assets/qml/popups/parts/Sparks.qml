@@ -1,4 +1,5 @@
 // Sparks that fly from this point as `life` runs from 0 to 1; run backwards, they gather in it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 
