@@ -26,13 +26,16 @@ constexpr NumberStyle kHit{"", 40, kWhite, false};
 constexpr NumberStyle kCriticalHit{"", 50, {0.93f, 0.2f, 0.2f}, true};
 constexpr NumberStyle kHeal{"+", 40, {0.2f, 0.7f, 0.2f}, true};
 constexpr float kNumberScatter = 0.3f;
+// A lane runs along the edge of the screen, which would cut a number off beyond this.
+constexpr float kRightmostNumber = 2.75f;
 
 constexpr int kKillsBeforeMerging = 3;
 constexpr int kKillsBeforePowerUp = 7;
 
 void ShowNumber(IGameSceneService& scene, Mob& mob, float value, const NumberStyle& style) {
     mob.DamageAnim();
-    const Vec2 position = mob.WorldPosition() + Vec2{Random::Range(0.0f, kNumberScatter), 0};
+    Vec2 position = mob.WorldPosition() + Vec2{Random::Range(0.0f, kNumberScatter), 0};
+    position.x = std::min(position.x, kRightmostNumber);
     scene.InfoPopup(style.prefix, value, style.fontSize, position, style.color, style.priority);
 }
 
