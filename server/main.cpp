@@ -17,7 +17,6 @@ namespace pipfort::server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickInterval(10);
-constexpr int kMaxSpellPoints = 1'000'000;
 
 const ProgramDescription kProgram{
     .name = "pipfort-server",
@@ -29,7 +28,6 @@ const ProgramDescription kProgram{
         {"speed", "K", "let time pass K times as fast"},
         {"moderators", "IDS", "user ids, separated by commas, that may mute in the chat"},
         {"tables", "DIR", "the folder of the game's tables, in place of those that ship with it"},
-        {"spell-points", "N", "the SP that each side starts a match with"},
         {"client-key", "KEY", "the key that clients are given and must show"},
         {"disable-clients", "", "tell every client that it is out of date"},
     }};
@@ -54,7 +52,6 @@ ServerOptions ReadOptions(const CommandLine& line) {
     options.clientKey = line.Text("client-key", options.clientKey);
     options.clientsDisabled = line.Has("disable-clients");
     if (line.Has("moderators")) options.moderators = ParseUserIds(line.Text("moderators"));
-    if (line.Has("spell-points")) options.spellPoints = line.Integer("spell-points", 0, 0, kMaxSpellPoints);
     return options;
 }
 

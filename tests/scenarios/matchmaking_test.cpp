@@ -170,6 +170,18 @@ TEST_F(TwoPlayers, FightADuelAndThenDefendTogether) {
     EXPECT_TRUE(world.StepUntil([&] { return ann.Text("PvEKeysText") == "4/5"; }));
 }
 
+TEST_F(TwoPlayers, OneWhoseOpponentNeverComesCanSearchAgainAtOnce) {
+    bob.Network().SetDelay(0.15, 0);
+    Search(ann, GameMode::PvP);
+    Search(bob, GameMode::PvP);
+    ASSERT_TRUE(ann.StepUntil([&] { return ann.Describe(kCancelButton)["interactable"] == false; }));
+    bob.Kill();
+    ExpectSearchEnd(ann, "No match found");
+
+    Search(ann, GameMode::PvP);
+    AwaitBattle(ann);
+}
+
 class Invitations : public TwoPlayers, public testing::WithParamInterface<GameMode> {};
 
 TEST_P(Invitations, AreRefusedCancelledAndAccepted) {

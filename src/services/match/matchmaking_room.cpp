@@ -222,7 +222,12 @@ void MatchmakingService::OnFinishRoomResponse(const Record& data) {
 }
 
 void MatchmakingService::OnFinishGameResponse(const Record& data) {
-    if (SceneManager::ActiveScene().name != kGameSceneName || IsLocalMatch()) return;
+    if (IsLocalMatch()) return;
+    if (SceneManager::ActiveScene().name != kGameSceneName) {
+        if (Realtime().InRoom())
+            RoutineController::StartRoutine(EarlyResultRoutine(data), "EarlyResultRoutine");
+        return;
+    }
     EventController::Invoke(EventMessage::GameOver);
     Log::Error("OnFinishGameResponse {}", MaskedJson(data));
     // Even a result that cannot be read gets its popup, which is the way back to the menu.
@@ -235,6 +240,12 @@ void MatchmakingService::OnFinishGameResponse(const Record& data) {
         _popupService.ShowPopup<IPopupResultsService>({_gameFinish.isWin});
         _isPvPBusted = false;
     }
+}
+
+// The match has ended while its scene is loading. Without the result there would be no way out of that scene.
+Routine MatchmakingService::EarlyResultRoutine(Record data) {
+    while (_roomClient && SceneManager::ActiveScene().name != kGameSceneName) co_await NextFrame();
+    if (_roomClient) OnFinishGameResponse(data);
 }
 
 }  // namespace pipfort

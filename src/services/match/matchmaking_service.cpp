@@ -84,6 +84,12 @@ void MatchmakingService::OnDisconnect() {
     if (Realtime().InRoom()) Realtime().Disconnect();
 }
 
+void MatchmakingService::OnRelayLeftRoom() {
+    _isMatchmakingStarted = false;
+    // The other player never came. While the room connection lasts, the server would refuse the next search.
+    if (_roomClient && SceneManager::ActiveScene().name == kMainSceneName) RecoverFromWrongState();
+}
+
 bool MatchmakingService::IsLocalMatch() {
     return Realtime().IsOfflineMode() || CurrentTutorialStage() <= TutorialStage::TrainingMatch;
 }

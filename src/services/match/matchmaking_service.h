@@ -74,7 +74,7 @@ private:
 
     void OnSceneLoaded(int scene);
     void OnDisconnect();
-    void OnRelayLeftRoom() { _isMatchmakingStarted = false; }
+    void OnRelayLeftRoom();
     void OnPvPBusted() { _isPvPBusted = true; }
 
     // The queue.
@@ -97,6 +97,7 @@ private:
     void OnRoomEvent(const std::string& errorCode, const std::string& actionID);
     void OnFinishRoomResponse(const Record& data);
     void OnFinishGameResponse(const Record& data);
+    Routine EarlyResultRoutine(Record data);
     void EnterRoom();
     void StartLocalMatch();
     void SetDice();
