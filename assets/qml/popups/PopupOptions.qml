@@ -20,19 +20,19 @@ PopupFrame {
                 ["InvitationSwitch", "icons/swords", "OPTIONS_INVITATIONS"]
             ]
 
-            Well {
+            Card {
                 id: option
 
                 required property var modelData
 
                 width: switches.width
-                height: Theme.buttonHeight
+                height: Theme.buttonHeight + Theme.gapSmall
 
                 Picture {
                     id: icon
 
                     x: Theme.gap
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: option.face.verticalCenter
                     size: 72
                     sprite: option.modelData[1]
                     opacity: toggle.isOn ? 1 : Theme.disabledOpacity
@@ -41,8 +41,8 @@ PopupFrame {
                 Label {
                     x: icon.x + icon.width + Theme.gap
                     width: toggle.x - x - Theme.gap
-                    height: parent.height
-                    color: toggle.isOn ? Theme.text : Theme.textFaint
+                    anchors.verticalCenter: option.face.verticalCenter
+                    color: toggle.isOn ? Theme.text : Theme.textSoft
                     horizontalAlignment: Text.AlignLeft
                     term: option.modelData[2]
                 }
@@ -52,7 +52,7 @@ PopupFrame {
 
                     objectName: option.modelData[0]
                     x: parent.width - width - Theme.gap
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: option.face.verticalCenter
                 }
             }
         }
@@ -97,7 +97,6 @@ PopupFrame {
 
             objectName: "FeedbackButton"
             width: (switches.width - Theme.gap) / 2
-            tone: Theme.card
             icon: "icons/mail"
             term: "OPTIONS_FEEDBACK"
         }
@@ -105,7 +104,6 @@ PopupFrame {
         Button {
             objectName: "RateUsButton"
             width: feedback.width
-            tone: Theme.card
             icon: "icons/star"
             term: "OPTIONS_RATE"
         }
