@@ -1,4 +1,5 @@
 // The tray of one side's fifteen slots. Code gives it its size and place, and adds the slots themselves.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"

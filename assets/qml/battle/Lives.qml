@@ -1,4 +1,5 @@
 // A side's lives as hearts, which grey out as they are lost. More than a row can hold are counted instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../engine"

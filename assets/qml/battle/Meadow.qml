@@ -1,4 +1,5 @@
 // The moonlit ground under the field. On a tall screen a forest fills the room above it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"

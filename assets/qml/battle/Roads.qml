@@ -1,4 +1,5 @@
 // The two lanes of a field, each from the monsters' gate to a keep. Code gives their corners.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"
@@ -42,18 +43,20 @@ Item {
         model: [[0, Theme.ink], [2 * Theme.outline, Theme.roadEdge], [22, Theme.road]]
 
         Item {
+            id: coat
+
             required property var modelData
 
             Stretch {
                 corners: root.near
-                thickness: root.laneWidth - modelData[0]
-                tone: modelData[1]
+                thickness: root.laneWidth - coat.modelData[0]
+                tone: coat.modelData[1]
             }
 
             Stretch {
                 corners: root.far
-                thickness: root.laneWidth - modelData[0]
-                tone: modelData[1]
+                thickness: root.laneWidth - coat.modelData[0]
+                tone: coat.modelData[1]
             }
         }
     }

@@ -1,4 +1,5 @@
 // One layer of a road: a round-ended bar from each corner to the next.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Repeater {

@@ -1,4 +1,5 @@
 // The top of a castle wall: a slab with merlons standing above its rectangle.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../theme"
 

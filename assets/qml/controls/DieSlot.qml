@@ -1,6 +1,5 @@
 // The smallest view for a DiceContainer: the die, and its level on a pill over the lower edge.
 import QtQuick
-import "../theme"
 
 Item {
     id: root

@@ -1,4 +1,5 @@
 // A heading between two rules that end in pips.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../theme"
 

@@ -1,5 +1,6 @@
 // A label with a thick outline, for headings and for text on bright colours. The outline is made of copies of
 // the text, so what changes every frame or comes by the hundred is better off as a Label.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../theme"
 

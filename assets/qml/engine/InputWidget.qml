@@ -1,4 +1,5 @@
 // One line of typed text with a placeholder. Style `input` and `hint`; a background goes inside with z: -1.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {

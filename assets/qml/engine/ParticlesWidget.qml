@@ -1,4 +1,5 @@
 // A burst of sprites from the item's middle. They scatter and fade, or fly on to a target that code gives.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {

@@ -36,7 +36,7 @@ Rectangle {
     Picture {
         id: hand
 
-        property real lift: 0
+        property real lift
 
         objectName: "TutorialArrow"
         x: root.target.x - width * 0.6

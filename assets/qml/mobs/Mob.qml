@@ -57,9 +57,12 @@ Item {
         // Once loaded, it stays for the mob's later lives.
         active: false
         onNeededChanged: active = true
+        // Qt 6.4's Loader cannot make a bound component, which is what the linter asks for.
+        // qmllint disable unqualified
         sourceComponent: MobStatus {
             mob: root
         }
+        // qmllint enable unqualified
     }
 
     Rectangle {

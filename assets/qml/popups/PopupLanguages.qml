@@ -1,4 +1,5 @@
 // One choice for each language.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../engine"

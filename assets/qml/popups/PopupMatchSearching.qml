@@ -1,4 +1,5 @@
 // Covers the menu while a match is sought: dice hop during the wait, and give way to an emblem of how it ended.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"
@@ -29,7 +30,7 @@ PopupBackdrop {
             id: stage
 
             // Rises by one with every hop.
-            property real beat: 0
+            property real beat
 
             y: Theme.gapLarge
             width: parent.width

@@ -1,4 +1,5 @@
 // The settings.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"

@@ -1,4 +1,5 @@
 // A player's profile card.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../theme"

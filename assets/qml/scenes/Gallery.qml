@@ -1,4 +1,5 @@
 // Every control and every die on one sheet, for judging a change to the look at a glance.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../controls"
 import "../engine"

@@ -68,8 +68,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.lightBoost || root.critBoost || root.killBoost || root.solar || root.tornado || root.timePvP || root.timePvE || root.silenced || root.hypnotized || root.hurricaneStage > 1 || root.type === "mechanic" || root.type === "gun"
+        // Qt 6.4's Loader cannot make a bound component, which is what the linter asks for.
+        // qmllint disable unqualified
         sourceComponent: Marks {
             die: root
         }
+        // qmllint enable unqualified
     }
 }

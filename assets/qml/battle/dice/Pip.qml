@@ -4,7 +4,8 @@ import "../../theme"
 
 Rectangle {
     required property int number
-    readonly property point cell: parent.cells[number] ?? Qt.point(0, 0)
+    readonly property var die: parent
+    readonly property point cell: die.cells[number] ?? Qt.point(0, 0)
 
     objectName: "Pip" + number
     x: parent.width * (0.5 + 0.21 * cell.x) - width / 2
@@ -13,8 +14,8 @@ Rectangle {
     height: 30
     radius: 15
     visible: false
-    opacity: parent.showsPips ? 1 : 0
-    color: parent.pips === 7 ? Theme.textGold : Theme.text
+    opacity: die.showsPips ? 1 : 0
+    color: die.pips === 7 ? Theme.textGold : Theme.text
     border.color: Theme.ink
     border.width: 4
 }

@@ -1,4 +1,5 @@
 // The rating road: VIP rewards above the track, everyone's below.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../engine"

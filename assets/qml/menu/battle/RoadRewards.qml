@@ -14,7 +14,7 @@ Item {
     property bool claimable: false
     property bool received: false
 
-    readonly property var prizes: [[chest, ""], [softMoney > 0 ? "icons/coin" : "", softMoney], [hardMoney > 0 ? "icons/gem" : "", hardMoney]].filter(prize => prize[0])
+    readonly property var prizes: Array.of([chest, ""], [softMoney > 0 ? "icons/coin" : "", softMoney], [hardMoney > 0 ? "icons/gem" : "", hardMoney]).filter(prize => prize[0])
     readonly property real prizeWidth: width / Math.max(1, prizes.length)
 
     x: (RoadMetrics.step - width) / 2
@@ -25,12 +25,15 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.inSight && root.prizes.length > 0
+        // Qt 6.4's Loader cannot make a bound component, which is what the linter asks for.
+        // qmllint disable unqualified
         sourceComponent: RoadTile {
             prizes: root.prizes
             vip: root.vip
             claimable: root.claimable
             received: root.received
         }
+        // qmllint enable unqualified
     }
 
     Row {

@@ -1,4 +1,5 @@
 // The look of one side's rewards: green while they can be claimed, sunk and ticked once they are.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../theme"

@@ -1,4 +1,5 @@
 // The chat channel: its lines, newest at the bottom, over the input line.
+pragma ComponentBehavior: Bound
 import QtQuick
 import ".."
 import "../../controls"

@@ -1,4 +1,5 @@
 // The five slots of the active deck, and the critical damage that the collection adds up to.
+pragma ComponentBehavior: Bound
 import QtQuick
 import ".."
 import "../../controls"

@@ -1,4 +1,5 @@
 // The five dice of a player's deck.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 

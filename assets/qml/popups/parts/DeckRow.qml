@@ -1,4 +1,5 @@
 // A player's five dice with their levels; the slots are named `prefix` and 0 to 4.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../theme"

@@ -1,4 +1,5 @@
 // The leagues side by side, each over the rating at which it begins, and a player's place among them.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../engine"

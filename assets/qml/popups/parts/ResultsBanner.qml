@@ -10,7 +10,7 @@ Item {
     property alias term: ribbon.term
     property alias icon: emblem.sprite
     // Rises from 0 to 1 as it comes in.
-    property real entrance: 0
+    property real entrance
 
     implicitWidth: Theme.popupWidth
     implicitHeight: 340

@@ -1,4 +1,5 @@
 // A duellist's card. The player's own also lists the rewards, line by line and then in total.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../controls"
 import "../../theme"

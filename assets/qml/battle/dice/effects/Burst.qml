@@ -1,4 +1,5 @@
 // A ring and sparks that fly out from a die, with a picture in the middle. The engine plays `clipProgress`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../controls"
 
