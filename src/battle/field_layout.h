@@ -15,7 +15,6 @@ inline constexpr int kSlotCount = kColumns * kRows;
 
 // In canvas units.
 inline constexpr float kSlotPitch = 162;
-inline constexpr float kDieSize = 152;
 inline constexpr float kLaneWidth = 84;
 // The line between the two sides; it lies above the middle to leave room for the buttons.
 inline constexpr float kMidline = 130;

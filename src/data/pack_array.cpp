@@ -33,6 +33,11 @@ int PackArray::IndexOf(const PackValue& element) const {
     return found == end() ? -1 : static_cast<int>(found - begin());
 }
 
+void PackArray::CopyTo(std::span<PackValue> target, size_t offset) const {
+    if (offset > target.size() || target.size() - offset < Collection().size()) throw DataError("The target has no room for the array.");
+    std::copy(begin(), end(), target.subspan(offset).begin());
+}
+
 void PackArray::Add(PackValue element) {
     Collection().push_back(std::move(element));
 }

@@ -1,6 +1,8 @@
 // A MessagePack array. It adds no state to PackValue, so it can be passed as one and got back with AsArray().
 #pragma once
 
+#include <span>
+
 #include "data/pack_value.h"
 
 namespace pipfort {
@@ -14,6 +16,9 @@ public:
     // -1 when no element is equal.
     int IndexOf(const PackValue& element) const;
     bool Contains(const PackValue& element) const { return IndexOf(element) >= 0; }
+    bool IsReadOnly() const { return false; }
+    // A target without room for all the elements is an error.
+    void CopyTo(std::span<PackValue> target, size_t offset) const;
 
     void Add(PackValue element);
     void Insert(int index, PackValue element);

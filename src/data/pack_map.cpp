@@ -1,5 +1,6 @@
 #include "data/pack_map.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "data/data_error.h"
@@ -56,6 +57,16 @@ PackValue::Elements PackMap::Values() const {
     Elements values;
     for (const auto& [key, value] : *this) values.push_back(value);
     return values;
+}
+
+bool PackMap::Contains(const Pair& pair) const {
+    const PackValue* found = Find(pair.first);
+    return found && *found == pair.second;
+}
+
+void PackMap::CopyTo(std::span<Pair> target, size_t offset) const {
+    if (offset > target.size() || target.size() - offset < Collection().ordered.size()) throw DataError("The target has no room for the map.");
+    std::copy(begin(), end(), target.subspan(offset).begin());
 }
 
 void PackMap::Add(PackValue key, PackValue value) {

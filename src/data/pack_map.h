@@ -2,6 +2,7 @@
 // back with AsMap(). Reading and replacing by key are PackValue's operator[] and Set.
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,17 @@ public:
     bool TryGetValue(const PackValue& key, PackValue& value) const;
     Elements Keys() const;
     Elements Values() const;
+    // Key and value must both be equal.
+    bool Contains(const Pair& pair) const;
+    bool IsReadOnly() const { return false; }
+    // A target without room for all the pairs is an error.
+    void CopyTo(std::span<Pair> target, size_t offset) const;
 
     // An equal key that is already present is an error.
     void Add(PackValue key, PackValue value);
+    void Add(Pair pair) { Add(std::move(pair.first), std::move(pair.second)); }
     bool Remove(const PackValue& key);
+    bool Remove(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
     void Clear();
 
     std::vector<Pair>::const_iterator begin() const;

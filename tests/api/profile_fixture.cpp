@@ -9,7 +9,7 @@
 #include "app/scenes.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/object.h"
-#include "menu/main/menu_access.h"
+#include "api/profile/profile_notices.h"
 #include "net/auth/parlo_auth_communicator.h"
 #include "net/parlo_config.h"
 #include "net/session/parlo_communicator.h"
@@ -17,8 +17,6 @@
 
 namespace pipfort {
 namespace {
-
-Ref<Announcements> currentAnnouncements;
 
 class BusCommunicator final : public ParloCommunicator {
 public:
@@ -39,20 +37,6 @@ struct NoNotifications final : INotificationsService {
 
 }  // namespace
 
-// This program links these in place of the main menu's own.
-void ShowPlayerNameInMenu(const std::string& name) {
-    currentAnnouncements->menuName = name;
-}
-void ShowPlayerAvatarInMenu(const Sprite& avatar) {
-    currentAnnouncements->menuAvatar = avatar;
-}
-void OpenShopAtHardMoney() {
-    currentAnnouncements->events.emplace_back("shop gems");
-}
-void OpenShopAtSoftMoney() {
-    currentAnnouncements->events.emplace_back("shop coins");
-}
-
 void ConnectedServerService::Connect() {
     if (_server) _server->Dispose();
     _server = Object::Create("ParloCommunicator").Add<BusCommunicator>();
@@ -63,7 +47,10 @@ void ConnectedServerService::Connect() {
 }
 
 Announcements::Announcements() {
-    currentAnnouncements = this;
+    ProfileNotices::Named.Subscribe(this, [this](const std::string& name) { menuName = name; });
+    ProfileNotices::AvatarReady.Subscribe(this, [this](const Sprite& avatar) { menuAvatar = avatar; });
+    ProfileNotices::HardMoneyLacking.Subscribe(this, [this] { events.emplace_back("shop gems"); });
+    ProfileNotices::SoftMoneyLacking.Subscribe(this, [this] { events.emplace_back("shop coins"); });
     EventController::AddListener(EventMessage::SetAttributes, this, &Announcements::OnAttributes);
     EventController::AddListener(EventMessage::OnGetUserInfo, this, &Announcements::OnUserInfo);
     EventController::AddListener(EventMessage::OnGetLogic, this, &Announcements::OnLogic);

@@ -103,6 +103,10 @@ TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 1);
     EventController::Invoke(EventMessage::RemoveSilence, 9);
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
+
+    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 9);
+    EventController::Invoke(EventMessage::DisableSilence);
+    EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 }
 
 TEST_F(Arena, AMineSetOffJustBeforeItsTimeIsUpHitsOnce) {

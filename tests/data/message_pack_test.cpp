@@ -162,6 +162,24 @@ TEST(PackValue, ContainersAreSharedAndKeepTheirOrder) {
     EXPECT_EQ(FailureOf([&] { array["t"]; }), "Map indexor not supported in this context.");
 }
 
+TEST(PackValue, ContainersCopyOnlyIntoEnoughRoom) {
+    const PackArray array({1, 2});
+    PackValue::Elements elements(3);
+    array.CopyTo(elements, 1);
+    EXPECT_EQ(elements, (PackValue::Elements{PackValue::Null(), 1, 2}));
+    EXPECT_THROW(array.CopyTo(elements, 2), DataError);
+    EXPECT_THROW(array.CopyTo(elements, 4), DataError);
+
+    PackMap map;
+    map.Add(PackMap::Pair("a", 1));
+    std::vector<PackMap::Pair> pairs(1);
+    EXPECT_THROW(map.CopyTo(pairs, 1), DataError);
+    map.CopyTo(pairs, 0);
+    EXPECT_FALSE(map.Remove(PackMap::Pair("a", 2)));
+    EXPECT_TRUE(map.Remove(pairs.front()));
+    EXPECT_EQ(map.Count(), 0);
+}
+
 TEST(PackValue, ConvertsOrThrows) {
     EXPECT_EQ(PackValue(42).To<std::string>(), "42");
     EXPECT_EQ(PackValue("12").To<int>(), 12);

@@ -40,7 +40,6 @@ public:
     void Close();
 
     int OpenConnections() const { return _openConnections; }
-    int AcceptedConnections() const { return static_cast<int>(_sockets.size()); }
     std::int64_t FramesSent() const { return _framesSent; }
     // Includes the pongs, which are the only trace that a ping leaves.
     std::int64_t BytesWritten() const { return _bytesWritten; }

@@ -7,7 +7,7 @@
 #include "app/stored_assets.h"
 #include "engine/base/log.h"
 #include "engine/runtime/random.h"
-#include "menu/main/menu_access.h"
+#include "api/profile/profile_notices.h"
 
 namespace pipfort {
 namespace {
@@ -17,8 +17,8 @@ void LogRefusal(const std::string& errorCode) {
 }
 
 // True for "ok". A lack of money leads the player to where that currency is sold.
-bool WasPaid(const std::string& errorCode, void (*openShop)()) {
-    if (errorCode == kErrorCodeNotEnoughMoney) openShop();
+bool WasPaid(const std::string& errorCode, const Event<>& lacking) {
+    if (errorCode == kErrorCodeNotEnoughMoney) lacking.Raise();
     return errorCode == kErrorCodeOk;
 }
 
@@ -42,7 +42,7 @@ void CharacterService::UserLevelReward(int index, bool isVIP) {
 
 void CharacterService::ChestBuy(int index) {
     Api().Action().ChestBuy(index, WhileAlive([this](const std::string& errorCode, const ChestReward& chest) {
-                                if (WasPaid(errorCode, OpenShopAtHardMoney)) ReceiveChest(chest);
+                                if (WasPaid(errorCode, ProfileNotices::HardMoneyLacking)) ReceiveChest(chest);
                             }));
 }
 
@@ -77,7 +77,7 @@ void CharacterService::DeckReplace(int deckID, const std::vector<int>& deck) {
 void CharacterService::DiceUpgrade(int diceID) {
     Api().Action().DeckUpgrade(diceID,
                                WhileAlive([this, diceID](int criticalDamage, const std::string& errorCode) {
-                                   if (!WasPaid(errorCode, OpenShopAtSoftMoney)) return;
+                                   if (!WasPaid(errorCode, ProfileNotices::SoftMoneyLacking)) return;
                                    _unannouncedUpgrades.push_back({diceID, criticalDamage});
                                    GetAttrsAndUserInfo();
                                }));
@@ -86,7 +86,7 @@ void CharacterService::DiceUpgrade(int diceID) {
 void CharacterService::CurrencyExchange(int hardMoney) {
     Api().Action().MoneyConvert(hardMoney,
                                 WhileAlive([this](const std::string& errorCode, int gems, int coins) {
-                                    if (!WasPaid(errorCode, OpenShopAtHardMoney) || !_allAttrs) return;
+                                    if (!WasPaid(errorCode, ProfileNotices::HardMoneyLacking) || !_allAttrs) return;
                                     _allAttrs->hardMoney = gems;
                                     _allAttrs->softMoney = coins;
                                     EventController::Invoke(EventMessage::SetAttributes);
@@ -108,7 +108,7 @@ void CharacterService::TakeUserName(const std::string& name) {
 
     // The first name on this device comes with a face.
     Preferences::SetInt(Prefs::SET_NAME, 1);
-    ShowPlayerNameInMenu(name);
+    ProfileNotices::Named.Raise(name);
     SetAvatarID(Random::Range(1, static_cast<int>(AvatarStorageSO::Avatars().size()) + 1));
     Log::Error("{} created", name);
 }
@@ -138,7 +138,7 @@ void CharacterService::GetPvEAdKeys() {
 }
 
 void CharacterService::OnPvEKeysReply(const std::string& errorCode) {
-    if (WasPaid(errorCode, OpenShopAtHardMoney)) GetAttrsAndUserInfo();
+    if (WasPaid(errorCode, ProfileNotices::HardMoneyLacking)) GetAttrsAndUserInfo();
 }
 
 }  // namespace pipfort

@@ -70,6 +70,10 @@ public:
     void SetAvatarID(int avatarID) override;
     void SetAvatar(const Sprite& avatar) override;
 
+    // The social profile as full JSON text; empty for none. Setting an unreadable text throws DataError.
+    std::string FacebookProfileData() const;
+    void SetFacebookProfileData(const std::string& json);
+
 private:
     struct Upgrade {
         int diceID;

@@ -7,7 +7,7 @@
 #include "data/data_error.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "menu/main/menu_access.h"
+#include "api/profile/profile_notices.h"
 #include "net/social/facebook_provider.h"
 #include "net/social/social_user_profile.h"
 #include "platform/facility.h"
@@ -51,6 +51,14 @@ void DoLoadAvatar(const std::shared_ptr<SocialUserProfile>& profile,
 }
 
 }  // namespace
+
+std::string CharacterService::FacebookProfileData() const {
+    return _facebookProfile ? _facebookProfile->ToJSONString(true) : std::string();
+}
+
+void CharacterService::SetFacebookProfileData(const std::string& json) {
+    _facebookProfile = json.empty() ? nullptr : SocialUserProfile::FromJSON(json);
+}
 
 void CharacterService::TakeFacebookAttribute() {
     if (!_allAttrs->facebook.empty()) _facebookProfile = ParseStoredProfile(_allAttrs->facebook);
@@ -154,7 +162,7 @@ void CharacterService::SetAvatarID(int avatarID) {
 }
 
 void CharacterService::SetAvatar(const Sprite& avatar) {
-    ShowPlayerAvatarInMenu(avatar);
+    ProfileNotices::AvatarReady.Raise(avatar);
 }
 
 void CharacterService::ShowCurrentAvatar() {
@@ -179,7 +187,7 @@ void CharacterService::UpdatePlayerAvatar() {
     if (!_facebookProfile) return;
     Log::Info("{} UpdatePlayerAvatar - fb playerProfile ok", kLogPrefix);
     if (_fbAvatar) return;
-    LoadAvatar(_facebookProfile->ToJSONString(true), WhileAlive([this](const Sprite& photo) {
+    LoadAvatar(FacebookProfileData(), WhileAlive([this](const Sprite& photo) {
                    if (!_fbAvatar) _fbAvatar = photo;
                    if (_allAttrs->avatarID != kSocialPhotoAvatarID) return;
                    if (_fbAvatar) {

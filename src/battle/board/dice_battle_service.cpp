@@ -46,7 +46,7 @@ constexpr float kNearestTargetPos = 0.5f;
 constexpr float kFarthestTargetPos = 11;
 
 ScriptedDie Scripted(int count, bool isBot) {
-    return (isBot ? kBotScript : kPlayerScript)[std::min(count, kLastScriptedDie)];
+    return (isBot ? kBotScript : kPlayerScript)[std::clamp(count, 0, kLastScriptedDie)];
 }
 
 const DiceAttributes* FindType(const std::vector<DiceAttributes>& deck, DiceType type) {
@@ -110,6 +110,18 @@ void DiceBattleService::OnGetDice(int grade, Ref<DiceSlot> parent, bool isBot, b
     }
 }
 
+int DiceBattleService::TutorialSlot(int count, bool isBot) {
+    return Scripted(count, isBot).slot;
+}
+
+DiceType DiceBattleService::TutorialGetDiceType() const {
+    return Scripted(_tutorialDiceCount, false).type;
+}
+
+DiceType DiceBattleService::TutorialBotGetDiceType() const {
+    return Scripted(_tutorialBotDiceCount, true).type;
+}
+
 // The player's count ends the script for both sides.
 bool DiceBattleService::IsScripted() const {
     return IsTutorial() && _tutorialDiceCount <= kLastScriptedDie;
@@ -117,9 +129,7 @@ bool DiceBattleService::IsScripted() const {
 
 const DiceAttributes* DiceBattleService::ChooseEntry(bool isBot, DiceType type) const {
     const auto& deck = isBot ? _matchmakingService.OpponentDeckList() : _matchmakingService.UserDeckList();
-    if (IsScripted()) {
-        return FindType(deck, Scripted(isBot ? _tutorialBotDiceCount : _tutorialDiceCount, isBot).type);
-    }
+    if (IsScripted()) return FindType(deck, isBot ? TutorialBotGetDiceType() : TutorialGetDiceType());
 
     const auto& debugTypes = DebugMode::diceTypeList;
     int debugRoll = kNoDebugRoll;
@@ -150,7 +160,7 @@ Ref<DiceSlot> DiceBattleService::TakeScriptedSlot(bool isBot) {
     if (!isBot && count == 0) _gameSceneService.Tutorial("GetDice");
     if (!isBot && count >= kDiceBeforeTheBattleResumes) _gameSceneService.Tutorial("MoreDices");
 
-    Ref<DiceSlot> slot = SlotAt(GameSceneManager::Instance()->Field(!isBot), Scripted(count, isBot).slot);
+    Ref<DiceSlot> slot = SlotAt(GameSceneManager::Instance()->Field(!isBot), TutorialSlot(count, isBot));
     if (!slot->isSlotTaken) return slot;
     Log::Warning("Slot not found");
     return nullptr;

@@ -27,6 +27,11 @@ public:
     void Swap(int index, int placedIndex) override;
     void Dispose() override;
 
+    // Where the tutorial puts a side's die after `count` others, and the type of each side's next one.
+    static int TutorialSlot(int count, bool isBot);
+    DiceType TutorialGetDiceType() const;
+    DiceType TutorialBotGetDiceType() const;
+
 private:
     void OnGameOver() { _isGameOver = true; }
     void OnSceneLoaded(int scene);

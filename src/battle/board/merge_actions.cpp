@@ -7,6 +7,7 @@
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
 #include "combat/skills/dice_nuclear_skill.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/runtime/random.h"
 
@@ -58,6 +59,7 @@ void SummonEffect(Dice& placedDice, Dice& dice) {
     const DiceSlots freeSlots = FreeSlots(GameSceneManager::Instance()->Field(placedDice.isPlayer));
     if (freeSlots.empty()) return;
     const Ref<DiceSlot> slot = Random::Pick(freeSlots);
+    if (slot->dice) Log::Warning("BAGULYA has found");
     const int grade = Random::Range(1, std::max(1, placedDice.CurrentGrade() - 1));
     GameController::GetDice(grade, slot, !placedDice.isPlayer, true, DiceType::none, true);
 }

@@ -5,7 +5,7 @@
 #include "battle/board/drag_item.h"
 #include "battle/dice/dice.h"
 #include "battle/dice/dice_info_press.h"
-#include "battle/records/json_mapper.h"
+#include "api/json_mapper.h"
 #include "combat/dice_loadout.h"
 #include "engine/base/files.h"
 

@@ -3,6 +3,7 @@
 #include "battle/dice/dice.h"
 #include "battle/game_scene_manager.h"
 #include "combat/hits.h"
+#include "engine/base/log.h"
 
 namespace pipfort {
 namespace {
@@ -27,6 +28,7 @@ DiceKillerSkill::DiceKillerSkill(Object& owner)
 
 void DiceAuraSkill::OnEnable() {
     StandingSkill::OnEnable();
+    _subscriptions.Add(EventMessage::DisableSilence, this, &DiceAuraSkill::OnDisableSilence);
     _subscriptions.Add(EventMessage::PreSwap, this, &DiceAuraSkill::DeactivateAura);
     _subscriptions.Add(EventMessage::Swap, this, &DiceAuraSkill::AcivateAura);
 }
@@ -34,6 +36,17 @@ void DiceAuraSkill::OnEnable() {
 void DiceAuraSkill::OnDisable() {
     _whileActivated.Clear();
     StandingSkill::OnDisable();
+}
+
+void DiceAuraSkill::RecalculateAura() {
+    Log::Error("RecalculateAura");
+    DeactivateAura();
+    AcivateAura();
+}
+
+void DiceAuraSkill::OnDisableSilence() {
+    ForgetSilence();
+    AcivateAura();
 }
 
 void DiceAuraSkill::AcivateAura() {

@@ -8,6 +8,10 @@ namespace pipfort {
 
 // Strengthens whatever stands on the four slots around its die.
 class DiceAuraSkill : public StandingSkill {
+public:
+    // Looks for its neighbours anew.
+    void RecalculateAura();
+
 protected:
     using Setter = void (Dice::*)(float);
 
@@ -23,6 +27,7 @@ private:
     void Resume() override { AcivateAura(); }
     void Suspend() override { DeactivateAura(); }
 
+    void OnDisableSilence();
     void AcivateAura();
     void DeactivateAura();
     void Reapply();

@@ -39,6 +39,7 @@ protected:
     virtual void Resume() = 0;
     virtual void Suspend() = 0;
     bool IsSilenced() const { return _bossId.has_value(); }
+    void ForgetSilence() { _bossId.reset(); }
 
 private:
     void OnSilence(const SkillModel& skill, int bossId);

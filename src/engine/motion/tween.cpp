@@ -11,13 +11,11 @@
 namespace pipfort {
 
 struct Tween::State {
-    enum class Swing { None, Scale, Position, Rotation };
-
     float seconds = 0;
     // Runs at the first step, and gives the function that applies an eased fraction.
     std::function<std::function<void(float)>()> begin;
     Lifetime object;
-    Swing swing = Swing::None;
+    bool isSwing = false;
     Ease ease = Ease::OutQuad;
 
     std::function<void(float)> apply;
@@ -94,14 +92,14 @@ float Swing(float t, int vibrato) {
     return (1 - t) * std::sin(t * std::numbers::pi_v<float> * static_cast<float>(std::max(vibrato, 1)));
 }
 
-// Two swings of one property would each take the other's offset for the resting value.
-State AsSwing(State tween, State::Swing swing) {
+// Two swings of one object would each take the other's offset for the resting value.
+State AsSwing(State tween) {
     auto& running = Running();
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         State& other = *running[i];
-        if (other.IsActive() && other.object == tween.object && other.swing == swing) Finish(other);
+        if (other.IsActive() && other.object == tween.object && other.isSwing) Finish(other);
     }
-    tween.swing = swing;
+    tween.isSwing = true;
     tween.ease = Ease::Linear;
     return tween;
 }
@@ -147,23 +145,12 @@ Tween Tween::PunchScale(Object& object, Vec2 punch, float seconds, int vibrato, 
         const float swing = Swing(t, vibrato);
         return rest + punch * (swing < 0 ? swing * elasticity : swing);
     };
-    return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at), State::Swing::Scale));
+    return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at)));
 }
 
-Tween Tween::ShakePosition(Object& object, float strength, float seconds, int vibrato) {
-    const auto at = [=](Vec2 rest, float t) { return rest + Vec2{Swing(t, vibrato), Swing(t, vibrato + 3)} * strength; };
-    return Launch(AsSwing(Drive(object, &Object::LocalPosition, &Object::SetLocalPosition, seconds, at), State::Swing::Position));
-}
-
-Tween Tween::ShakeRotation(Object& object, float degrees, float seconds, int vibrato) {
-    const auto at = [=](float rest, float t) { return rest + Swing(t, vibrato) * degrees; };
-    return Launch(AsSwing(Drive(object, &Object::Rotation, &Object::SetRotation, seconds, at), State::Swing::Rotation));
-}
-
-void Tween::KillAll(const Object& object) {
-    for (const auto& tween : Running()) {
-        if (tween->object == object.Life()) tween->over = true;
-    }
+Tween Tween::ShakeScale(Object& object, float strength, float seconds, int vibrato) {
+    const auto at = [=](Vec2 rest, float t) { return rest + Vec2{Swing(t, vibrato), Swing(t, vibrato + 1)} * strength; };
+    return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at)));
 }
 
 Tween Tween::SetEase(Ease ease) const {

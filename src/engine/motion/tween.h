@@ -42,13 +42,11 @@ public:
     static Tween Fade(Object& object, float alpha, float seconds);
 
     // These swing `vibrato` times and come back to where they began. `elasticity` (0..1) is how far a punch
-    // swings to the other side. A new one of a kind first completes the object's running one.
+    // swings to the other side. A new one first completes the object's running one.
     static Tween PunchScale(Object& object, Vec2 punch, float seconds, int vibrato = 10,
                             float elasticity = 1);
-    static Tween ShakePosition(Object& object, float strength, float seconds, int vibrato = 10);
-    static Tween ShakeRotation(Object& object, float degrees, float seconds, int vibrato = 10);
-
-    static void KillAll(const Object& object);
+    // The two axes swing out of step.
+    static Tween ShakeScale(Object& object, float strength, float seconds, int vibrato = 10);
 
     // OutQuad unless set.
     Tween SetEase(Ease ease) const;

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "menu/players/json_mapper.h"
+#include "api/json_mapper.h"
 
 namespace pipfort {
 namespace {
@@ -11,10 +11,10 @@ namespace {
 // quotes and backslashes of a name out of their string.
 std::optional<LeaderboardInfoModel> ReadPlayer(std::string& text) {
     if (text.empty()) return std::nullopt;
-    if (auto player = MapJson<LeaderboardInfoModel>(text)) return player;
+    if (auto player = json_mapper::Read<LeaderboardInfoModel>(text)) return player;
 
     text = Unescape(text).value_or("");
-    if (auto player = MapJson<LeaderboardInfoModel>(text)) return player;
+    if (auto player = json_mapper::Read<LeaderboardInfoModel>(text)) return player;
 
     Log::Error("A player on the leaderboard cannot be read");
     text.clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "api/profile/profile_notices.h"
 #include "app/composition_root.h"
 #include "app/scenes.h"
 #include "app/ui/event_click_listener.h"
@@ -36,6 +37,17 @@ std::vector<Sprite> ChestPictures(std::string_view state) {
     return pictures;
 }
 
+void ListenToProfile(MenuBattle& page) {
+    ProfileNotices::Named.Subscribe(&page, [&page](const std::string& name) { page.userNameText->SetText(name); });
+    ProfileNotices::AvatarReady.Subscribe(&page, [&page](const Sprite& avatar) {
+        page.avatar->SetActive(true);
+        page.avatarPreloader->SetActive(false);
+        page.avatar->SetSprite(avatar);
+    });
+    ProfileNotices::HardMoneyLacking.Subscribe(&page, OpenShopAtHardMoney);
+    ProfileNotices::SoftMoneyLacking.Subscribe(&page, OpenShopAtSoftMoney);
+}
+
 }  // namespace
 
 Sprite ChestPicture(const std::vector<Sprite>& pictures, int index) {
@@ -61,6 +73,7 @@ MainSceneManager::MainSceneManager(Object& owner)
     BindPager();
     BindPages();
     BindHeader();
+    ListenToProfile(*menuBattle);
     tutorialFade->Add<EventClickListener>();
     expAnim->SetTarget(Find("RatingIcon"));
     cardsAnim->SetTarget(Find("PvEChestButton"));

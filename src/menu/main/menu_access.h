@@ -2,15 +2,7 @@
 // each of these does nothing while the menu is not loaded.
 #pragma once
 
-#include <string>
-
-#include "engine/ui/sprite.h"
-
 namespace pipfort {
-
-void ShowPlayerNameInMenu(const std::string& name);
-// Also hides the avatar's preloader.
-void ShowPlayerAvatarInMenu(const Sprite& avatar);
 
 // Turn to the shop's page and scroll it to where that currency is sold.
 void OpenShopAtHardMoney();

@@ -51,6 +51,15 @@ public:
     int chestID = 0;
 };
 
+// A die as a plain picture in its frame.
+class DiceImageContainer final : public Component {
+public:
+    using Component::Component;
+
+    Ref<Image> dice = Find<Image>("Dice");
+    Ref<Image> frame = Find<Image>("Frame");
+};
+
 // Cards of one die, as a prize.
 class CardItem final : public Component {
 public:

@@ -7,6 +7,7 @@
 #include "app/stored_assets.h"
 #include "battle/dice/dice_attributes.h"
 #include "menu/main/main_scene_manager.h"
+#include "services/ads/ad_controller.h"
 
 namespace pipfort {
 namespace {
@@ -18,6 +19,8 @@ constexpr float kChestScale = 1.4f;
 void BlackMarketItemObject::Init(const BlackMarketItem& item, int imageId) {
     SetActive(true);
     Clear();
+    _index = item.id;
+    _isAdOffer = item.currency == "ad";
     Owner().Set("sold", item.isBought);
     SetupPrice(item);
     if (item.type == "chest") SetupChest(imageId);
@@ -28,6 +31,14 @@ void BlackMarketItemObject::Init(const BlackMarketItem& item, int imageId) {
 void BlackMarketItemObject::SetItemState(bool enabled) {
     button->SetInteractable(enabled);
     Owner().SetGrey(!enabled);
+}
+
+void BlackMarketItemObject::OnRewardAdAvailabilityChange() {
+    if (_isAdOffer) button->SetInteractable(AdController::IsRewardAdAvailable());
+}
+
+void BlackMarketItemObject::OnClickChest() {
+    MainController::ChestBuy(_index);
 }
 
 // Nothing of the offer that the cell showed before may stay.

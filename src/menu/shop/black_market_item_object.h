@@ -19,6 +19,11 @@ public:
     // A disabled cell is grey and takes no taps.
     void SetItemState(bool enabled);
 
+    // For a template to bind. The shop's own binds neither, since BlackMarketService runs its cells.
+    void OnRewardAdAvailabilityChange();
+    // Buys the shop's chest that has the offer's number.
+    void OnClickChest();
+
     Ref<Button> button = Owner().GetOrAdd<Button>();
 
 private:
@@ -37,6 +42,8 @@ private:
     Ref<Image> _rarityFrame = Find<Image>("RarityFrame");
     Ref<Image> _legendaryFrameImage = Find<Image>("LegendaryFrame");
     Ref<Object> _isNewIcon = Find("NewIcon");
+    int _index = 0;
+    bool _isAdOffer = false;
 };
 
 }  // namespace pipfort

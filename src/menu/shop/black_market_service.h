@@ -23,6 +23,7 @@ public:
     BlackMarketService(ICharacterService& characterService, IServerService& serverService,
                        IDiceService& diceService, IPopupService& popupService);
 
+    void Init() { OnRewardAdAvailabilityChange(); }
     std::optional<double> RefreshTime() const override { return _refreshTime; }
     void Dispose() override {}
 

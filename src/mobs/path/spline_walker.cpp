@@ -25,6 +25,8 @@ void SplinePosition::ExecutePositioning() {
     if (!spline || std::abs(_lastDistance - currentDistance) < kSmallestMove) return;
     _lastDistance = currentDistance;
     Owner().SetWorldPosition(spline->GetPositionAtDistance(currentDistance, reverse));
+    // It has no step to look along.
+    if (lookForward) Owner().SetRotation(0);
 }
 
 }  // namespace pipfort

@@ -33,6 +33,7 @@ public:
     void ExecutePositioning();
 
     Ref<BezierSpline> spline;
+    bool lookForward = false;
     bool reverse = false;
     float currentDistance = 0;
 

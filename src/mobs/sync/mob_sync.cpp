@@ -72,6 +72,9 @@ void RejoinSyncMobs(const MobPoolingObjects& pool, const std::string& json) {
     Apply(*record, mobs, [&](Mob& mob, std::size_t index) {
         mob.finalDistance = mob.splineWalker.currentDistance = record->p[index];
         mob.RecoverState((*record->mobSyncEffects)[index]);
+        if (const auto& skills = record->bossSkills[index]) {
+                Log::Error("bossSkills count = {}, mobSync count = i - {}, y - {}", mob.bossSkills.size(), record->bossSkills.size(), skills->size());
+        }
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/compile.h>
 
-#include "battle/records/json_mapper.h"
+#include "api/json_mapper.h"
 
 namespace pipfort {
 namespace {

@@ -5,7 +5,7 @@
 namespace pipfort {
 namespace {
 
-constexpr Vec2 kShake{1, 1};
+constexpr float kShakeStrength = 1;
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 1;
@@ -26,7 +26,7 @@ void InfoPopup::Fill(const std::string& text, float fontSize, Color color, bool 
 void InfoPopup::Show() {
     Object& text = Owner();
     text.SetAlpha(1);
-    Tween::PunchScale(text, kShake, kShakeSeconds);
+    Tween::ShakeScale(text, kShakeStrength, kShakeSeconds);
     Tween::MoveLocal(text, text.LocalPosition() + kRise, kRiseSeconds);
     Tween::Fade(text, 0, kFadeSeconds).SetDelay(kShakeSeconds + kHoldSeconds).OnComplete([this] {
         SetActive(false);

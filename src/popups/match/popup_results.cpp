@@ -4,6 +4,9 @@
 #include "app/common_controller.h"
 #include "app/scenes.h"
 #include "app/text/localization_controller.h"
+#include "api/json_mapper.h"
+#include "engine/base/log.h"
+#include "services/match/invite_model.h"
 #include "engine/ui/button.h"
 #include "menu/main/tutorial_stage.h"
 #include "services/match/i_matchmaking_service.h"
@@ -21,6 +24,12 @@ void CloseToMenu() {
 void Place(const Component& item, Object& parent) {
     item.Owner().SetParent(&parent);
     item.Owner().SetLocalPosition({});
+}
+
+void LogResult(const IMatchmakingService& match) {
+    const GameFinishModel& result = match.GameFinish();
+    Log::Error("InviteModel - {} - SetupPopup", match.InviteModel() ? match.InviteModel()->gameID : 0);
+    Log::Error("GameFinish - {}, Reward - {} - SetupPopup", result.ToJson(), json_mapper::Write(result.rewards));
 }
 
 }  // namespace
@@ -58,6 +67,7 @@ PopupResultsService::PopupResultsService(IMatchmakingService& matchmakingService
       _characterService(characterService) {}
 
 void PopupResultsService::Fill(PopupResults& view, const PopupArgs& args) {
+    LogResult(_matchmakingService);
     view.SetOutcome(args.At<bool>(0));
     const PlayerSummary user = SummarizeUser(_matchmakingService, _characterService);
     if (CurrentTutorialStage() <= TutorialStage::TrainingMatch) {
@@ -67,7 +77,10 @@ void PopupResultsService::Fill(PopupResults& view, const PopupArgs& args) {
     }
     view.userItem->Init(user);
     if (const auto& rewards = _matchmakingService.GameFinish().rewards) view.userItem->SetRewards(*rewards);
-    if (const auto opponent = SummarizeOpponent(_matchmakingService)) view.opponentItem->Init(*opponent);
+    if (const auto opponent = SummarizeOpponent(_matchmakingService)) {
+        Log::Error("bot avatar id = {}", opponent->avatarID);
+        view.opponentItem->Init(*opponent);
+    }
     _matchmakingService.RequestLogout();
 }
 

@@ -26,7 +26,14 @@ PopupBlackMarketItemBought::PopupBlackMarketItemBought(Object& owner)
 void PopupBlackMarketItemBought::Init(const BaseReward& baseReward, const TowerParams& towerParams,
                                       const UserInfoModel& userInfo) {
     if (_anim->CurrentClip() == "Waiting") _anim->Play("Prize");
-    if (!_cardItem->Show(baseReward.id, baseReward.amount, userInfo, towerParams)) return;
+    _baseReward = baseReward;
+    _towerParams = towerParams;
+    _userInfo = userInfo;
+    SetupReward();
+}
+
+void PopupBlackMarketItemBought::SetupReward() {
+    if (!_cardItem->Show(_baseReward.id, _baseReward.amount, _userInfo, _towerParams)) return;
     const DiceContainer& container = _cardItem->Container();
     container.rarityGlows.front()->SetActive(container.Quality() != DiceQualityType::common);
     // Filled again after the clip, the bar would stay at the count from before the purchase.
@@ -34,6 +41,7 @@ void PopupBlackMarketItemBought::Init(const BaseReward& baseReward, const TowerP
 }
 
 void PopupBlackMarketItemBought::EventListener(const std::string& eventName) {
+    if (eventName == "ChangePrize") return SetupReward();
     if (eventName != "ChangeProgress") return;
     _hasProgressed = true;
     _cardItem->ChangeProgress();

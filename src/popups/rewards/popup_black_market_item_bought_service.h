@@ -19,8 +19,12 @@ public:
     void Init(const BaseReward& baseReward, const TowerParams& towerParams, const UserInfoModel& userInfo);
 
 private:
+    void SetupReward();
     void EventListener(const std::string& eventName);
 
+    BaseReward _baseReward;
+    TowerParams _towerParams;
+    UserInfoModel _userInfo;
     Ref<PrizeCard> _cardItem;
     Ref<Animator> _anim;
     bool _hasProgressed = false;

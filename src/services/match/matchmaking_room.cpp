@@ -147,6 +147,7 @@ Routine MatchmakingService::OnJoinRoomFailedRoutine(short returnCode) {
     }
     Log::Error("OnJoinRoomFailed");
     Preferences::DeleteKey(Prefs::RECONNECT);
+    if (!_popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching()) Log::Error("PopupMatchSearching popup is null");
     EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);
     ClearRejoinFlags();
     _joinRoomFailed = 0;

@@ -1,6 +1,6 @@
 #include "services/match/message_reader.h"
 
-#include "battle/records/json_mapper.h"
+#include "api/json_mapper.h"
 #include "data/expando_object.h"
 #include "services/match/invite_model.h"
 

@@ -113,6 +113,10 @@ Routine IAPService::SafeNotifyServer(std::string itemId, std::string token) {
     while (!_serverService.Server() || !_serverService.Server()->LoggedIn()) co_await NextFrame();
     _isPaymentProcessing = true;
     _unsent.reset();
+    NotifyGoogleOrderSucceeded(itemId, token);
+}
+
+void IAPService::NotifyGoogleOrderSucceeded(const std::string& itemId, const std::string& token) {
     _serverService.Api()->PaymentGoogle().Notify(token, itemId);
 }
 

@@ -22,6 +22,7 @@ public:
     void BuyItem(const std::string& productId) override;
     void Dispose() override {}
 
+    void NotifyGoogleOrderSucceeded(const std::string& itemId, const std::string& token);
     void NotifyAppleOrderSucceeded(const std::string& receipt);
     void RequestPaymentInfo(std::function<void(const Record&)> callback);
 

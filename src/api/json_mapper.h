@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,7 +59,11 @@ requires std::is_arithmetic_v<T> || std::same_as<T, std::string>
 struct Mapping<T> {
     static Json Write(const T& value) { return value; }
     static void Read(const Json& json, T& value) {
-        if constexpr (std::same_as<T, std::string> || std::same_as<T, bool>) {
+        if constexpr (std::same_as<T, std::string>) {
+            if (json.is_structured()) throw Mismatch();
+            // A number or a flag is taken as it is written.
+            value = json.is_string() ? json.get<std::string>() : json.dump();
+        } else if constexpr (std::same_as<T, bool>) {
             json.get_to(value);
         } else {
             const auto number = json.get<double>();
