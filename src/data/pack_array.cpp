@@ -34,7 +34,8 @@ int PackArray::IndexOf(const PackValue& element) const {
 }
 
 void PackArray::CopyTo(std::span<PackValue> target, size_t offset) const {
-    if (offset > target.size() || target.size() - offset < Collection().size()) throw DataError("The target has no room for the array.");
+    if (offset > target.size() || target.size() - offset < Collection().size())
+        throw DataError("The target has no room for the array.");
     std::copy(begin(), end(), target.subspan(offset).begin());
 }
 

@@ -65,7 +65,8 @@ bool PackMap::Contains(const Pair& pair) const {
 }
 
 void PackMap::CopyTo(std::span<Pair> target, size_t offset) const {
-    if (offset > target.size() || target.size() - offset < Collection().ordered.size()) throw DataError("The target has no room for the map.");
+    if (offset > target.size() || target.size() - offset < Collection().ordered.size())
+        throw DataError("The target has no room for the map.");
     std::copy(begin(), end(), target.subspan(offset).begin());
 }
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "api/parlo_api.h"
+#include "api/profile/profile_notices.h"
 #include "api/tables/parlo_tables.h"
 #include "app/bus/event_controller.h"
 #include "app/container/di_service.h"
 #include "app/scenes.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/object.h"
-#include "api/profile/profile_notices.h"
 #include "net/auth/parlo_auth_communicator.h"
 #include "net/parlo_config.h"
 #include "net/session/parlo_communicator.h"

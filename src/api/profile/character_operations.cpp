@@ -1,13 +1,13 @@
 // The operations that change the player's data, and what follows from each reply.
 #include "api/parlo_api.h"
 #include "api/profile/character_service.h"
+#include "api/profile/profile_notices.h"
 #include "api/tables/parlo_tables.h"
 #include "app/bus/event_controller.h"
 #include "app/prefs.h"
 #include "app/stored_assets.h"
 #include "engine/base/log.h"
 #include "engine/runtime/random.h"
-#include "api/profile/profile_notices.h"
 
 namespace pipfort {
 namespace {
@@ -86,7 +86,8 @@ void CharacterService::DiceUpgrade(int diceID) {
 void CharacterService::CurrencyExchange(int hardMoney) {
     Api().Action().MoneyConvert(hardMoney,
                                 WhileAlive([this](const std::string& errorCode, int gems, int coins) {
-                                    if (!WasPaid(errorCode, ProfileNotices::HardMoneyLacking) || !_allAttrs) return;
+                                    if (!WasPaid(errorCode, ProfileNotices::HardMoneyLacking) || !_allAttrs)
+                                        return;
                                     _allAttrs->hardMoney = gems;
                                     _allAttrs->softMoney = coins;
                                     EventController::Invoke(EventMessage::SetAttributes);

@@ -1,5 +1,5 @@
-// What the profile service has for the main menu's own widgets. A reply can arrive in any scene: while the menu
-// is not loaded, nobody listens.
+// What the profile service has for the main menu's own widgets. A reply can arrive in any scene: while the
+// menu is not loaded, nobody listens.
 #pragma once
 
 #include <string>

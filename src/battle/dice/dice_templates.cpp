@@ -1,11 +1,11 @@
 // One recipe serves every dice type: the type picks the face, the towers and the skills.
 #include <algorithm>
 
+#include "api/json_mapper.h"
 #include "app/stored_assets.h"
 #include "battle/board/drag_item.h"
 #include "battle/dice/dice.h"
 #include "battle/dice/dice_info_press.h"
-#include "api/json_mapper.h"
 #include "combat/dice_loadout.h"
 #include "engine/base/files.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "battle/records/dice_model.h"
 #include "api/json_mapper.h"
+#include "battle/records/dice_model.h"
 #include "battle/records/match_models.h"
 #include "battle/records/skill_model.h"
 #include "battle/records/user_data_model.h"

@@ -43,8 +43,9 @@ std::vector<std::shared_ptr<State>>& Running() {
 float Eased(Ease ease, float fraction) {
     // In the order of Ease.
     static const QEasingCurve kCurves[] = {
-        QEasingCurve::Linear,    QEasingCurve::InQuad, QEasingCurve::OutQuad, QEasingCurve::InOutQuad, QEasingCurve::OutCubic,
-        QEasingCurve::InOutSine, QEasingCurve::InBack, QEasingCurve::OutBack, QEasingCurve::OutBounce, QEasingCurve::OutElastic};
+        QEasingCurve::Linear,    QEasingCurve::InQuad,    QEasingCurve::OutQuad, QEasingCurve::InOutQuad,
+        QEasingCurve::OutCubic,  QEasingCurve::InOutSine, QEasingCurve::InBack,  QEasingCurve::OutBack,
+        QEasingCurve::OutBounce, QEasingCurve::OutElastic};
     return static_cast<float>(kCurves[static_cast<int>(ease)].valueForProgress(fraction));
 }
 
@@ -125,7 +126,8 @@ Tween Tween::Move(Object& object, Vec2 position, float seconds) {
 }
 
 Tween Tween::MoveLocal(Object& object, Vec2 position, float seconds) {
-    return Launch(Drive(object, &Object::LocalPosition, &Object::SetLocalPosition, seconds, Towards(position)));
+    return Launch(
+        Drive(object, &Object::LocalPosition, &Object::SetLocalPosition, seconds, Towards(position)));
 }
 
 Tween Tween::Scale(Object& object, Vec2 scale, float seconds) {
@@ -149,7 +151,9 @@ Tween Tween::PunchScale(Object& object, Vec2 punch, float seconds, int vibrato, 
 }
 
 Tween Tween::ShakeScale(Object& object, float strength, float seconds, int vibrato) {
-    const auto at = [=](Vec2 rest, float t) { return rest + Vec2{Swing(t, vibrato), Swing(t, vibrato + 1)} * strength; };
+    const auto at = [=](Vec2 rest, float t) {
+        return rest + Vec2{Swing(t, vibrato), Swing(t, vibrato + 1)} * strength;
+    };
     return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at)));
 }
 

@@ -1,8 +1,8 @@
 #include "menu/leaderboards/leaderboard_record_model.h"
 
+#include "api/json_mapper.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "api/json_mapper.h"
 
 namespace pipfort {
 namespace {

@@ -38,7 +38,8 @@ std::vector<Sprite> ChestPictures(std::string_view state) {
 }
 
 void ListenToProfile(MenuBattle& page) {
-    ProfileNotices::Named.Subscribe(&page, [&page](const std::string& name) { page.userNameText->SetText(name); });
+    ProfileNotices::Named.Subscribe(&page,
+                                    [&page](const std::string& name) { page.userNameText->SetText(name); });
     ProfileNotices::AvatarReady.Subscribe(&page, [&page](const Sprite& avatar) {
         page.avatar->SetActive(true);
         page.avatarPreloader->SetActive(false);

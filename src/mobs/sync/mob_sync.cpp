@@ -73,7 +73,8 @@ void RejoinSyncMobs(const MobPoolingObjects& pool, const std::string& json) {
         mob.finalDistance = mob.splineWalker.currentDistance = record->p[index];
         mob.RecoverState((*record->mobSyncEffects)[index]);
         if (const auto& skills = record->bossSkills[index]) {
-                Log::Error("bossSkills count = {}, mobSync count = i - {}, y - {}", mob.bossSkills.size(), record->bossSkills.size(), skills->size());
+            Log::Error("bossSkills count = {}, mobSync count = i - {}, y - {}", mob.bossSkills.size(),
+                       record->bossSkills.size(), skills->size());
         }
     });
 }

@@ -1,15 +1,15 @@
 #include "popups/match/popup_results.h"
 
+#include "api/json_mapper.h"
 #include "app/async_scene_loader.h"
 #include "app/common_controller.h"
 #include "app/scenes.h"
 #include "app/text/localization_controller.h"
-#include "api/json_mapper.h"
 #include "engine/base/log.h"
-#include "services/match/invite_model.h"
 #include "engine/ui/button.h"
 #include "menu/main/tutorial_stage.h"
 #include "services/match/i_matchmaking_service.h"
+#include "services/match/invite_model.h"
 
 namespace pipfort {
 namespace {
@@ -29,7 +29,8 @@ void Place(const Component& item, Object& parent) {
 void LogResult(const IMatchmakingService& match) {
     const GameFinishModel& result = match.GameFinish();
     Log::Error("InviteModel - {} - SetupPopup", match.InviteModel() ? match.InviteModel()->gameID : 0);
-    Log::Error("GameFinish - {}, Reward - {} - SetupPopup", result.ToJson(), json_mapper::Write(result.rewards));
+    Log::Error("GameFinish - {}, Reward - {} - SetupPopup", result.ToJson(),
+               json_mapper::Write(result.rewards));
 }
 
 }  // namespace

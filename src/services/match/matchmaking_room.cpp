@@ -147,7 +147,8 @@ Routine MatchmakingService::OnJoinRoomFailedRoutine(short returnCode) {
     }
     Log::Error("OnJoinRoomFailed");
     Preferences::DeleteKey(Prefs::RECONNECT);
-    if (!_popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching()) Log::Error("PopupMatchSearching popup is null");
+    if (!_popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching())
+        Log::Error("PopupMatchSearching popup is null");
     EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);
     ClearRejoinFlags();
     _joinRoomFailed = 0;
