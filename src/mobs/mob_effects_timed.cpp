@@ -16,6 +16,12 @@ constexpr float kLethalDamage = -1;
 constexpr Vec2 kPunch{0.3f, 0.3f};
 constexpr float kPunchSeconds = 0.2f;
 
+// The master may go before it has removed the mob, which would then stand unseen for good.
+Routine DespawnOnceMaster(Ref<Mob> mob) {
+    while (!Realtime().IsMasterClient()) co_await NextFrame();
+    mob->Despawn();
+}
+
 }  // namespace
 
 void MobEffects::ButcherEffect(float damage) {
@@ -76,9 +82,7 @@ void MobEffects::RecoverTeleportState() {
 void MobEffects::BossStartEffect() {
     if (!_mob.IsActive() || std::exchange(_isLeaving, true)) return;
     stunModifier = 0;
-    Dissolve(0, 1).OnComplete([this] {
-        if (Realtime().IsMasterClient()) _mob.Despawn();
-    });
+    Dissolve(0, 1).OnComplete([this] { StartRoutine(DespawnOnceMaster(_mob)); });
 }
 
 void MobEffects::PortalShowEffect() {

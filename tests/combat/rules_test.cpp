@@ -99,6 +99,8 @@ TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 
     EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 9);
+    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 8);
+    EventController::Invoke(EventMessage::RemoveSilence, 8);
     swapNothing();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 1);
     EventController::Invoke(EventMessage::RemoveSilence, 9);
@@ -131,6 +133,37 @@ TEST_F(Arena, InCoopLavaBurnsBothLanesAndACloudItsOwnUntilADispell) {
     EventController::Invoke(EventMessage::RemoveSkillProps, true);
     EXPECT_THAT(Zones("Lava"), IsEmpty());
     EXPECT_EQ(Zones("InfectCloud").size(), 1u);
+}
+
+TEST_F(Arena, AMobThatGetsThroughLeavesItsCloudAtTheEndOfTheLane) {
+    Open(kPlain, {});
+    Mob& mob = Stand(11.6f);
+    mob.InfectEffect(5, 1, 9, 0.6f, false);
+    mob.Despawn();
+    EXPECT_LT(Distance(AwaitZone("InfectCloud").WorldPosition(), mob.WorldPosition()), 0.5f);
+}
+
+TEST_F(Arena, AChainSparesAMobThatHasTakenThePlaceOfItsNextVictim) {
+    Open(DiceType::electric, {0, 0, 70, 30});
+    const Mob& target = Stand(8);
+    Mob& second = Stand(7);
+    const Mob& third = Stand(6);
+    Put(DiceType::electric, 1, 2);
+    while (Taken(target).empty()) Seconds(0);
+    second.ID += 100;
+    Seconds(0.5);
+    EXPECT_THAT(Taken(second), IsEmpty());
+    EXPECT_THAT(Taken(third), ElementsAre(3));
+}
+
+TEST_F(Arena, AWarheadOfAGradeThatNoMergeGivesDoesNotFly) {
+    Open(DiceType::nuclear, {5, 0, 1});
+    const Mob& boss = Stand(6, kBoss);
+    Put(DiceType::nuclear, 1, 2);
+    for (const int grade : {-1, 99, 2})
+        EventController::Invoke(EventMessage::SendNuclear, NuclearBulletModel{2, grade, true, 6});
+    Seconds(0.5);
+    EXPECT_THAT(Taken(boss), ElementsAre(100));
 }
 
 TEST_F(Arena, AZoneWithBrokenDataStaysInactive) {

@@ -2,6 +2,7 @@
 #include "battle/field_layout.h"
 #include "battle/realtime/relay_events.h"
 #include "battle/records/user_data_model.h"
+#include "combat/bosses/boss_skill.h"
 #include "combat/skills/dice_elemental_skill.h"
 #include "mobs/path/bezier_spline.h"
 #include "mobs/slot_lanes.h"
@@ -126,6 +127,24 @@ TEST_F(TwoClients, ANewMasterClearsAwayTheZonesThatRanOutBeforeItsTime) {
     Seconds(0.7);
     EXPECT_EQ(View().skillParent->ChildCount(), 0);
     EXPECT_THAT(Taken(mob), testing::ElementsAre(70));
+}
+
+TEST_F(TwoClients, WhatTheOldMasterLeftUndoneDoesNotLastForGood) {
+    Meet(kPlain, {});
+    ON_CALL(*mobs, BossSkillInit).WillByDefault([](const std::string&, BossSkill& skill) { skill.Init({}); });
+    Dice& dice = Put(kPlain, 1, 2);
+    Pass(*room, peer);
+    Mob& dissolving = Stand(3);
+    dissolving.BossStartEffect();
+    const Mob& arriving = Stand(11.9f, kBoss);
+    dice.SilenceEffect(arriving.ID);
+    Seconds(2);
+    EXPECT_FALSE(dice.IsSilenced());
+    EXPECT_TRUE(dissolving.IsActive());
+
+    Pass(peer, *room);
+    Seconds(0.1);
+    EXPECT_FALSE(dissolving.IsActive());
 }
 
 TEST_F(TwoClients, OrbsTakeOnlyTheNumbersBeforeTheEndOfAnAngleList) {

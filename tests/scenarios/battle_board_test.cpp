@@ -6,6 +6,7 @@
 
 #include "battle/dice/dice_type.h"
 #include "battle/game_mode.h"
+#include "tests/scenarios/battle_play.h"
 #include "tests/support/lockstep.h"
 
 namespace pipfort {
@@ -26,13 +27,6 @@ Lockstep::Change DeckOfFireAnd(DiceType type) {
         player.dice[other] = {.level = 9};
         player.decks[0] = {other, other, other, fire, fire};
     };
-}
-
-void EnterQuickGame(const std::vector<GameProcess*>& games, GameMode mode) {
-    for (GameProcess* game : games) game->Tap(mode == GameMode::PvP ? "PvPButton" : "PvEButton");
-    for (GameProcess* game : games) game->Tap("FastGameButton");
-    for (GameProcess* game : games) game->Await("GameScene");
-    for (GameProcess* game : games) game->AwaitGone("PopupWaitOtherPlayer");
 }
 
 int PipCount(const Json& board) {

@@ -58,7 +58,7 @@ Lockstep::Lockstep(server::ServerOptions options) : _server(_clock, std::move(op
 
 Lockstep::~Lockstep() = default;
 
-LockstepGame& Lockstep::Join(const Change& seed, GameOptions options) {
+LockstepGame& Lockstep::Launch(GameOptions options) {
     const int userId = static_cast<int>(_games.size()) + 1;
     NetworkProxy& network =
         *_networks.emplace_back(std::make_unique<NetworkProxy>(_clock, _server.Options().port));
@@ -66,8 +66,12 @@ LockstepGame& Lockstep::Join(const Change& seed, GameOptions options) {
     options.moreArguments.insert(
         options.moreArguments.end(),
         {"--server", network.Url(), std::string(kLockstepOption), fmt::to_string(_clock.UtcMilliseconds())});
-    LockstepGame& game =
-        *_games.emplace_back(std::make_unique<LockstepGame>(*this, network, userId, std::move(options)));
+    return *_games.emplace_back(std::make_unique<LockstepGame>(*this, network, userId, std::move(options)));
+}
+
+LockstepGame& Lockstep::Join(const Change& seed, GameOptions options) {
+    LockstepGame& game = Launch(std::move(options));
+    const int userId = game.UserId();
 
     // Between the registration and the login, so that the game never sees the account as it was made.
     constexpr int kMostTurns = 600;

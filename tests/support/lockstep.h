@@ -56,7 +56,9 @@ public:
     explicit Lockstep(server::ServerOptions options = {});
     ~Lockstep();
 
-    // A new player who is past the tutorial, in the menu. User ids count from 1.
+    // A game that has just been installed and started. User ids count from 1.
+    LockstepGame& Launch(GameOptions options = {});
+    // A new player who is past the tutorial, in the menu.
     LockstepGame& Join(const Change& seed = {}, GameOptions options = {});
 
     LocalServer& Server() { return _server; }

@@ -51,10 +51,12 @@ void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer)
 }
 
 void BossSilenceSkill::OnDisable() {
-    const bool releases = _isReady && !SceneManager::IsUnloading() && Realtime().IsMasterClient();
+    const bool releases = _isReady && !SceneManager::IsUnloading();
     BossSkill::OnDisable();
     if (!releases) return;
+    // On either client: a boss also walks off the field while a master that has fallen silent is waited for.
     EventController::Invoke(EventMessage::RemoveSilence, BossId());
+    if (!Realtime().IsMasterClient()) return;
     relay_event::kRemoveSilence.Send(BossId());
 }
 

@@ -18,6 +18,7 @@ void ChainBullet::StartChain(int length, float delay) {
     // A mob of the other co-op lane counts once it is past the join, not while it stands on it.
     _chain = LeadingMobs(_dice->isPlayer, std::nextafter(field::kLaneJoinDistance, INFINITY), length);
     if (_chain.Count() == 0) return Restore();
+    for (int place = 0; place < _chain.Count(); ++place) _chainIds[place] = _chain[place].ID;
     _next = 1;
     _secondsToJump = delay;
     JumpIfDue();
@@ -34,7 +35,10 @@ void ChainBullet::JumpIfDue() {
     if (_isGameOver || _secondsToJump > 0 || _next >= _chain.Count()) return;
     _secondsToJump = kJumpSeconds;
     const int place = _next++;
-    Jump(place, _chain[place - 1].WorldPosition(), _chain[place]);
+    Mob& mob = _chain[place];
+    // One that died in the gate may be back from the pool as another.
+    if (mob.IsActive() && !mob.Is(_chainIds[place])) return;
+    Jump(place, _chain[place - 1].WorldPosition(), mob);
 }
 
 void ElectricBullet::OnDamage() {

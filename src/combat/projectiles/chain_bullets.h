@@ -26,6 +26,7 @@ private:
     void JumpIfDue();
 
     LeadingMobs _chain;
+    std::array<int, LeadingMobs::kCapacity> _chainIds{};
     int _next = 0;
     float _secondsToJump = 0;
 };

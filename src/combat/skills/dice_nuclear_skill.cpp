@@ -7,6 +7,7 @@
 #include "combat/hits.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
 #include "combat/projectiles/shell_bullets.h"
+#include "engine/base/log.h"
 #include "mobs/mob.h"
 
 namespace pipfort {
@@ -24,7 +25,10 @@ void DiceNuclearSkill::NuclearLaunch(int grade) {
 }
 
 void DiceNuclearSkill::SendNuclear(const NuclearBulletModel& warhead) {
-    if (_dice.IsAt(warhead.idx, warhead.isP)) Launch(warhead.grd, warhead.dist);
+    if (!_dice.IsAt(warhead.idx, warhead.isP)) return;
+    if (warhead.grd < 1 || warhead.grd > 2 * kMaxDiceGrade)
+        return Log::Error("No warhead has the grade {}", warhead.grd);
+    Launch(warhead.grd, warhead.dist);
 }
 
 void DiceNuclearSkill::Launch(int grade, float distance) const {

@@ -32,7 +32,8 @@ void StandingSkill::OnEnable() {
 }
 
 void StandingSkill::OnSilence(const SkillModel& skill, int bossId) {
-    if (!_dice.IsAt(skill.id, skill.isP)) return;
+    // Like its die, it stays with the first of two bosses.
+    if (IsSilenced() || !_dice.IsAt(skill.id, skill.isP)) return;
     _bossId = bossId;
     Suspend();
 }

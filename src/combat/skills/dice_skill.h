@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnEnable() override;
-    // Either may be called twice in a row.
     virtual void Resume() = 0;
     virtual void Suspend() = 0;
     bool IsSilenced() const { return _bossId.has_value(); }

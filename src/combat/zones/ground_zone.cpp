@@ -35,7 +35,9 @@ void GroundZone::OnRelayInstantiate(relay::NetworkView& view) {
 void GroundZone::Lay(bool side, float distance, float ttl) {
     // Not by the master role: a client that rejoins hears of zones that an earlier master made.
     _isPlayer = side == _isCreatedLocally;
-    Owner().SetWorldPosition(SlotLanes::Path(_isPlayer).GetPositionAtDistance(distance));
+    // The rounded distance of a leaked mob's cloud lies past the end, from where a path wraps to its start.
+    const BezierSpline& path = SlotLanes::Path(_isPlayer);
+    Owner().SetWorldPosition(path.GetPositionAtDistance(std::min(distance, path.TotalLength())));
     _subscriptions.Add(EventMessage::RemoveSkillProps, this, &GroundZone::OnPropsRemove);
     _subscriptions.Add(EventMessage::GameOver, this, &GroundZone::GameOver);
     StartRoutine(TimeToLifeRoutine(ttl));
