@@ -1,3 +1,5 @@
+#include "battle/board/merge_actions.h"
+#include "battle/dice/dice_address.h"
 #include "tests/support/mob_fixture.h"
 
 namespace pipfort {
@@ -107,6 +109,24 @@ TEST_F(Bosses, CastAfterEachCooldownUntilTheMatchIsOver) {
     EventController::Invoke(EventMessage::GameOver);
     Seconds(2);
     EXPECT_EQ(boss.skillCastSpeedMod, 1);
+}
+
+TEST_F(Bosses, ACurseOnItsWayFollowsASwapAndMissesADieThatHasBeenReplaced) {
+    Begin();
+    const auto aimAt = [](const Dice& dice) {
+        SkillModel address = AddressOf(dice);
+        address.isP = true;
+        return address.ToJson();
+    };
+    const std::string atSwapped = aimAt(Put(DiceType::light, 1, 0));
+    const std::string atReplaced = aimAt(Put(DiceType::light, 1, 2));
+    ExchangeDice(*At(0), Put(DiceType::light, 1, 1));
+    GameController::DestroyDice({At(2)});
+    Put(DiceType::light, 2, 2);
+
+    for (const std::string& address : {atSwapped, atReplaced}) Receive(33, address);
+    EXPECT_TRUE(At(1)->IsHypnotized());
+    EXPECT_EQ(Count(&Dice::IsHypnotized), 1);
 }
 
 TEST_F(Bosses, AReceivedDegradeCostsOneGradeHoweverManyBossesWalk) {

@@ -2,6 +2,7 @@
 
 #include "app/bus/event_controller.h"
 #include "battle/board/merge_actions.h"
+#include "battle/dice/dice_address.h"
 #include "battle/game_controller.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
@@ -29,6 +30,13 @@ bool ReceiveEmote(int id) {
     if (id < 0 || id >= kEmoteCount) return false;
     EventController::Invoke(EventMessage::OnEmoteReceived, id);
     return true;
+}
+
+template <class... More>
+auto CurseRaiser(EventMessage message) {
+    return [message](const SkillModel& address, const More&... more) {
+        if (const auto current = UpToDate(address)) EventController::Invoke(message, *current, more...);
+    };
 }
 
 }  // namespace
@@ -102,13 +110,13 @@ void RelayEventService::RouteToBus() {
     Raise(kBlizzard, SendBlizzard, SendBlizzardEffect);
     Raise(kGameOver, GameOver);
     Raise(kAssassinPvE, SendAssassinPvE);
-    Raise(kSilence, SendSilence);
+    On(kSilence, CurseRaiser<int>(SendSilence));
     Raise(kRemoveSilence, RemoveSilence);
-    Raise(kMeteor, SendMeteor);
+    On(kMeteor, CurseRaiser(SendMeteor));
     Raise(kDispell, OnDispell);
     Raise(kRemoveSkillProps, RemoveSkillProps);
     Raise(kHeal, SendHeal);
-    Raise(kHypnosis, SendHypnosis);
+    On(kHypnosis, CurseRaiser(SendHypnosis));
     Raise(kDegrade, SendDegrade);
     Raise(kBossSkillUse, BossSkillUse);
     Raise(kMutation, SendMutation);

@@ -1,6 +1,7 @@
 #include "combat/bosses/boss_board_skills.h"
 
 #include "battle/dice/dice.h"
+#include "battle/dice/dice_address.h"
 #include "battle/field_layout.h"
 #include "battle/game_controller.h"
 #include "battle/game_scene_manager.h"
@@ -19,11 +20,6 @@ std::vector<Ref<Dice>> PickTwo(std::vector<Ref<Dice>> dice) {
     const Ref<Dice> first = Random::Pick(dice);
     std::erase(dice, first);
     return {first, Random::Pick(dice)};
-}
-
-// Addresses a die on the other client.
-SkillModel AddressOf(const Dice& dice, float value = 0) {
-    return {.id = dice.diceSlot->index, .isP = !dice.isPlayer, .v1 = value};
 }
 
 // Only the client that has placed a die can replace it.
