@@ -7,6 +7,7 @@
 #include "battle/dice/dice_type.h"
 #include "battle/game_mode.h"
 #include "tests/scenarios/battle_play.h"
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 
 namespace pipfort {
@@ -160,8 +161,7 @@ TEST_P(TwoBoards, StayTheSameThroughEveryActionUntilOneGivesUp) {
         Emote(player);
     }
 
-    bob.Tap("LeaveButton");
-    bob.Tap("GiveUpButton");
+    GiveUp(bob);
     const bool isPvP = GetParam() == GameMode::PvP;
     ann.Await(isPvP ? "PopupResults/TextWin" : "PopupResultsPVE", 3);
     bob.Await(isPvP ? "PopupResults/TextLose" : "PopupResultsPVE", 3);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "battle/dice/dice_type.h"
+#include "tests/scenarios/player_steps.h"
 
 namespace pipfort {
 namespace {
@@ -74,10 +75,9 @@ void CompareMobs(const BattleState& before, const BattleState& master, const Bat
 }  // namespace
 
 void EnterQuickGame(const std::vector<GameProcess*>& games, GameMode mode) {
-    for (GameProcess* game : games) game->Tap(mode == GameMode::PvP ? "PvPButton" : "PvEButton");
+    for (GameProcess* game : games) ChooseMode(*game, mode);
     for (GameProcess* game : games) game->Tap("FastGameButton");
-    for (GameProcess* game : games) game->Await("GameScene");
-    for (GameProcess* game : games) game->AwaitGone("PopupWaitOtherPlayer");
+    for (GameProcess* game : games) AwaitBattle(*game);
 }
 
 bool MergeAPair(GameProcess& game, const BattleState& state, int turn) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/game_mode.h"
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 
 namespace pipfort {
@@ -19,15 +20,6 @@ constexpr double kBotWaitSeconds = 7;
 constexpr auto kAnn = "Ann \"<b>\"";
 // Only an opponent's name can mark a bot.
 constexpr auto kBob = "RoBot";
-
-void ChooseMode(GameProcess& game, GameMode mode) {
-    game.Tap(mode == GameMode::PvP ? "PvPButton" : "PvEButton");
-}
-
-void Search(GameProcess& game, GameMode mode) {
-    ChooseMode(game, mode);
-    game.Tap("FastGameButton");
-}
 
 void Invite(GameProcess& game, int userId, GameMode mode) {
     ChooseMode(game, mode);
@@ -47,21 +39,6 @@ void ExpectSearchState(GameProcess& game, const std::string& line, bool canCance
 void ExpectSearchEnd(GameProcess& game, const std::string& line) {
     ExpectSearchState(game, line, false);
     game.AwaitGone(kSearch, 2);
-}
-
-void AwaitBattle(GameProcess& game) {
-    game.Await("GameScene");
-    game.AwaitGone("PopupWaitOtherPlayer");
-}
-
-void GiveUp(GameProcess& game) {
-    game.Tap("LeaveButton");
-    game.Tap("GiveUpButton");
-}
-
-void LeaveResults(GameProcess& game) {
-    game.Tap("OkButton");
-    game.Await("MainScene");
 }
 
 class LonePlayer : public testing::Test {

@@ -1,6 +1,7 @@
 // The main menu, by taps in the real game.
 #include <gmock/gmock.h>
 
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 #include "tests/support/seeded_game.h"
 
@@ -24,11 +25,6 @@ void Veteran(Player& player) {
     player.dice[kPoison] = {.level = 4, .cards = 500};
     player.dice[kIce] = {.level = 6, .cards = 1};
     player.decks[1] = {kIce, 2, 3, 4, 5};
-}
-
-void OpenDicePage(GameProcess& game) {
-    game.Tap("DiceTab");
-    game.Step(1);
 }
 
 // The owned cell that shows this level; the seeded dice each have their own.
@@ -59,7 +55,7 @@ TEST(Menu, OpensFilledFromTheServer) {
     EXPECT_TRUE(game.IsVisible("DailyBonusNotifyIcon"));
     EXPECT_FALSE(game.IsVisible("TutorialFade"));
 
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     EXPECT_EQ(game.Text("CriticalDamageText"), "Critical damage: 135%");
     EXPECT_EQ(game.Text("UpgradableDiceCount"), "1");
     EXPECT_EQ(game.Text(CellAtLevel(game, 4) + "/CurCardsText"), "500/");
@@ -74,7 +70,7 @@ TEST(Menu, DeckEditsByTapAndByDragOutlastARestart) {
     EXPECT_THAT(Levels(game, "HandSlot"), ElementsAre(6, 1, 1, 1, 1));
 
     // The poison die has the cards for an upgrade, and goes in by taps.
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     game.Tap(CellAtLevel(game, 4));
     game.Await("UpgradeButton");
     game.Step(1);
@@ -102,7 +98,7 @@ TEST(Menu, DeckEditsByTapAndByDragOutlastARestart) {
 
 TEST(Menu, SwitchModeEndsWithoutAChangeOnATurnOfThePage) {
     SeededGame game(Veteran);
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     game.Do("hold " + CellAtLevel(game, 4) + " 0.6");
 
     // A die that is dropped beside the deck goes on waiting.
@@ -110,7 +106,7 @@ TEST(Menu, SwitchModeEndsWithoutAChangeOnATurnOfThePage) {
     EXPECT_TRUE(game.IsVisible("SwitchSlot/Dice"));
 
     game.Tap("BattleTab");
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     EXPECT_FALSE(game.IsVisible("SwitchField"));
     EXPECT_TRUE(game.IsVisible("OwnedCells"));
     EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(1, 1, 1, 1, 1));
@@ -119,7 +115,7 @@ TEST(Menu, SwitchModeEndsWithoutAChangeOnATurnOfThePage) {
 // An exchange announces the attributes again without fetching them.
 TEST(Menu, ADeckEditSurvivesACurrencyExchange) {
     SeededGame game(Veteran);
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     game.Do("hold " + CellAtLevel(game, 4) + " 0.6");
     game.Tap("DeckSlot0");
 
@@ -133,7 +129,7 @@ TEST(Menu, ADeckEditSurvivesACurrencyExchange) {
     game.AwaitGone("PopupConfirmAction");
 
     // The hands are dealt anew from the kept decks, and the next edit saves what they show.
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     game.Tap("DicePage/DeckToggle2");
     game.Tap("DicePage/DeckToggle0");
     EXPECT_THAT(Levels(game, "DeckSlot"), ElementsAre(4, 1, 1, 1, 1));
@@ -205,12 +201,12 @@ TEST(Menu, NewsIsCountedUpAndMarked) {
 
     // The cell's mark lasts through one opening of the page, the tab's through none.
     EXPECT_TRUE(game.IsVisible("NewDiceIcon"));
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     const std::string mark = CellAtLevel(game, 9) + "/NewIcon";
     EXPECT_FALSE(game.IsVisible("NewDiceIcon"));
     EXPECT_TRUE(game.IsVisible(mark));
     EXPECT_FALSE(game.IsVisible(CellAtLevel(game, 6) + "/NewIcon"));
-    OpenDicePage(game);
+    OpenPage(game, "DiceTab");
     EXPECT_FALSE(game.IsVisible(mark));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 
 namespace pipfort {
@@ -18,10 +19,7 @@ protected:
 
     server::Player Account() { return world.Server().LoadPlayer(game->UserId()); }
 
-    void OpenPage(const std::string& tab) {
-        game->Tap(tab);
-        game->Step(1);
-    }
+    void OpenPage(const std::string& tab) { pipfort::OpenPage(*game, tab); }
 
     void TapInShop(const std::string& cell) {
         game->Do("scroll " + cell);

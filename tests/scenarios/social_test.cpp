@@ -2,16 +2,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 #include "tests/support/scripted_web_server.h"
 
 namespace pipfort {
 namespace {
-
-void OpenPage(GameProcess& game, const char* tab) {
-    game.Tap(tab);
-    game.Step(1);
-}
 
 void ClosePopup(GameProcess& game, const std::string& popup) {
     game.Tap(popup + "/CloseButton");
@@ -46,17 +42,9 @@ std::string RowWith(GameProcess& game, const std::string& list, const char* widg
 }
 
 void FinishMatch(GameProcess& winner, GameProcess& quitter) {
-    quitter.Tap("LeaveButton");
-    quitter.Tap("GiveUpButton");
+    GiveUp(quitter);
     winner.Await("OkButton");
     quitter.Await("OkButton");
-}
-
-void BackToMenu(std::initializer_list<GameProcess*> games) {
-    for (GameProcess* game : games) {
-        game->Tap("OkButton");
-        game->Await("MainScene");
-    }
 }
 
 // Ann moderates. Bob's name is made to do harm, and his avatar does not exist.
@@ -77,14 +65,8 @@ protected:
         ann.Tap(fmt::format("Lines/Line[{}]", TextsOf(ann, "Lines", "MessageText").size() - 1));
         ann.Tap(button);
         bob.Tap("PopupInvite/ConfirmButton");
-        AwaitBattle();
-    }
-
-    void AwaitBattle() {
-        for (GameProcess* game : {&ann, &bob}) {
-            game->Await("GameScene");
-            game->AwaitGone("PopupWaitOtherPlayer");
-        }
+        AwaitBattle(ann);
+        AwaitBattle(bob);
     }
 
     Lockstep world{WithModerator()};
@@ -156,7 +138,8 @@ TEST_F(Social, OnlyAModeratorMutesAndCanStillDoSoAfterAMatch) {
     EXPECT_EQ(ann.Text("OpponentPlate/Name"), hostileName);
     FinishMatch(ann, bob);
     EXPECT_THAT(TextsOf(ann, "PopupResults", "NameText"), testing::Contains(hostileName));
-    BackToMenu({&ann, &bob});
+    LeaveResults(ann);
+    LeaveResults(bob);
 
     OpenPage(ann, "ChatTab");
     ann.Tap("Lines/Line[1]");
@@ -181,12 +164,14 @@ TEST_F(Social, PlayedMatchesPutBothPlayersOnBothBoards) {
     }
     ASSERT_TRUE(world.StepUntil([&] { return ann.State()["wave"] >= 2; }, 90));
     FinishMatch(ann, bob);
-    BackToMenu({&ann, &bob});
+    LeaveResults(ann);
+    LeaveResults(bob);
     for (GameProcess* game : {&ann, &bob}) game->Tap("PvPButton");
     for (GameProcess* game : {&ann, &bob}) game->Tap("FastGameButton");
-    AwaitBattle();
+    AwaitBattle(ann);
+    AwaitBattle(bob);
     FinishMatch(ann, bob);
-    BackToMenu({&ann});
+    LeaveResults(ann);
 
     const int rating = world.Server().LoadPlayer(ann.UserId()).rating;
     EXPECT_GT(rating, 40);

@@ -37,7 +37,9 @@ void DragItem::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragItem::OnDrag(const PointerEvent& event) {
-    if (_isDragging) Owner().SetPosition(event.position);
+    if (!_isDragging) return;
+    Owner().SetPosition(event.position);
+    EventController::Invoke(EventMessage::OnDragMove);
 }
 
 void DragItem::OnEndDrag(const PointerEvent& /*event*/) {

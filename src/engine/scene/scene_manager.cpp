@@ -27,7 +27,8 @@ int IndexOf(std::string_view name) {
 }
 
 std::shared_ptr<const SceneLoad> Request(int buildIndex, float progress) {
-    if (buildIndex < 0 || buildIndex >= std::ssize(state.scenes)) throw std::invalid_argument("no such scene");
+    if (buildIndex < 0 || buildIndex >= std::ssize(state.scenes))
+        throw std::invalid_argument("no such scene");
     if (state.load) state.load->progress = 1;
     state.loadIndex = buildIndex;
     state.load = std::make_shared<SceneLoad>(progress);
@@ -76,10 +77,6 @@ bool SceneManager::HasScene(std::string_view name) {
 
 const Scene& SceneManager::ActiveScene() {
     return state.active;
-}
-
-Object* SceneManager::ActiveRoot() {
-    return state.root.Get();
 }
 
 bool SceneManager::IsLoading() {

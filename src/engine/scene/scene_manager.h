@@ -36,8 +36,6 @@ public:
 
     static bool HasScene(std::string_view name);
     static const Scene& ActiveScene();
-    // Null before the first scene and while the old one is being destroyed.
-    static Object* ActiveRoot();
     static bool IsLoading();
     // True while the old scene's objects are being destroyed, also at shutdown: their disable and destroy
     // hooks must then leave the game alone.

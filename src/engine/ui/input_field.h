@@ -21,7 +21,6 @@ public:
     // Takes the keyboard, which opens the on-screen one where there is any, and gives it back.
     void Activate() { Owner().Call("activate"); }
     void Deactivate() { Owner().Call("deactivate"); }
-    bool IsFocused() const { return Read<bool>("typing"); }
 
     // Both with the text: after the player has changed it, and when the player confirms it.
     Event<const std::string&> edited;

@@ -76,17 +76,6 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
     SetContentPosition({_position.x, Lerp(Range().max.y, 0, position)});
 }
 
-float ScrollView::HorizontalNormalizedPosition() const {
-    const float end = Range().min.x;
-    return end < 0 ? _position.x / end : 0;
-}
-
-void ScrollView::SetHorizontalNormalizedPosition(float position) {
-    Object::LayOutNow();
-    StopMovement();
-    SetContentPosition({Lerp(0, Range().min.x, position), _position.y});
-}
-
 void ScrollView::CenterOn(const Object& descendant) {
     Object::LayOutNow();
     StopMovement();

@@ -22,12 +22,9 @@ public:
     // scrolling right lowers x from 0.
     Vec2 ContentPosition() const { return _position; }
     void SetContentPosition(Vec2 position);
-    // 1 at the top and 0 at the bottom; 0 at the left and 1 at the right. Setting one settles the layout
-    // first and stops any movement.
+    // 1 at the top and 0 at the bottom. Setting it settles the layout first and stops any movement.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
-    float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float position);
     // Moves at once, as near as the ends allow, to where a descendant is in the middle.
     void CenterOn(const Object& descendant);
     // How far a descendant's top edge lies below the top of the content.
