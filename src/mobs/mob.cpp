@@ -19,6 +19,8 @@ constexpr std::size_t kWaveMobDataSize = 4;
 constexpr int kWavesPerRewardStep = 10;
 // The share of the gap to the synced distance that the other client closes in a second.
 constexpr float kSyncEasing = 0.5f;
+// For how long a sync proves that the master still has the mob.
+constexpr float kVouchedSeconds = 0.6f;
 constexpr float kResetSeconds = 1;
 constexpr float kFullLives = 3;
 constexpr int kBossDamageAtFullLives = 2;
@@ -131,6 +133,7 @@ void Mob::Update() {
         splineWalker.speed = 0;
         return;
     }
+    _vouchedSeconds -= Time::Delta();
     Walk();
     if (Progress() >= kMobArrivalProgress) Arrive();
 }
@@ -146,8 +149,21 @@ void Mob::Walk() {
     }
 }
 
+void Mob::Follow(float syncedSpeed, float distance) {
+    speed = syncedSpeed;
+    finalDistance = distance;
+    _vouchedSeconds = kVouchedSeconds;
+}
+
+// The other client runs a little ahead, and on the master the mob may yet be stopped or sent back to the
+// gate.
+void Mob::AwaitMastersWord() {
+    if (_vouchedSeconds <= 0) return SetActive(false);
+    splineWalker.currentDistance = std::min(Distance(), splineWalker.spline->TotalLength());
+}
+
 void Mob::Arrive() {
-    if (!Realtime().IsMasterClient()) return SetActive(false);
+    if (!Realtime().IsMasterClient()) return AwaitMastersWord();
     Despawn();
     GameController::GameMobDone(isPlayer, IsBoss());
     const GameSceneManager& view = *GameSceneManager::Instance();

@@ -38,6 +38,8 @@ public:
               MobSummonType summonType, float specialMod, float startPoint, float absHp);
     // Takes the mob off the field of both clients. For the master.
     void Despawn();
+    // What a sync says, for the other client.
+    void Follow(float syncedSpeed, float distance);
 
     bool IsActive() const { return Owner().IsActive(); }
     // Still the mob that had this id, and still on the field.
@@ -126,6 +128,7 @@ private:
     void ShowHP();
     void Walk();
     void Arrive();
+    void AwaitMastersWord();
     Routine OnDisableRoutine();
 
     bool IsAddressed(int id, bool side) const { return Is(id) && isPlayer == side; }
@@ -151,6 +154,7 @@ private:
     Subscriptions _subscriptions;
     RoutineTaskPtr _reset;
     float _hp = 0;
+    float _vouchedSeconds = 0;
     int _shownHp = -1;
     bool _isGameOver = false;
     bool _isPaused = false;

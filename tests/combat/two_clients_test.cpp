@@ -139,11 +139,13 @@ TEST_F(TwoClients, WhatTheOldMasterLeftUndoneDoesNotLastForGood) {
     const Mob& arriving = Stand(11.9f, kBoss);
     dice.SilenceEffect(arriving.ID);
     Seconds(2);
-    EXPECT_FALSE(dice.IsSilenced());
+    EXPECT_TRUE(dice.IsSilenced());
     EXPECT_TRUE(dissolving.IsActive());
 
     Pass(peer, *room);
+    EventController::Invoke(EventMessage::OnMasterClientSwitched, room->LocalPlayer().userId);
     Seconds(0.1);
+    EXPECT_FALSE(dice.IsSilenced());
     EXPECT_FALSE(dissolving.IsActive());
 }
 

@@ -65,5 +65,20 @@ TEST_F(Sync, TheOtherClientFollowsGoodRecordsAndDropsBadOnes) {
     EXPECT_EQ(boss.bossSkills[0]->CurrentDelay(), 7);
 }
 
+TEST_F(Sync, AMobWaitsAtTheEndOfItsPathForAsLongAsTheMasterListsIt) {
+    Begin();
+    const Mob& mob = Spawn(1, 11.5f);
+    room->LeaveRoom(false);
+    for (int i = 0; i < 10; ++i) {
+        GameController::GetSyncMobs(
+            R"({"i":[10],"p":[11.7],"s":[2],"hp":[5],"isP":true,"bossSkills":[null]})");
+        Seconds(0.2);
+    }
+    EXPECT_TRUE(mob.IsActive());
+    EXPECT_EQ(mob.Progress(), 100);
+    Seconds(1);
+    EXPECT_FALSE(mob.IsActive());
+}
+
 }  // namespace
 }  // namespace pipfort

@@ -17,8 +17,6 @@ using Differences = std::set<std::string>;
 
 // The mirror eases a mob towards the synced place, so it overshoots one that has stopped short.
 constexpr double kMostMobGap = 0.6;
-// From here on the mirror may have seen a mob arrive that the master has stopped on the threshold.
-constexpr double kThresholdDistance = 11.2;
 
 bool FitsOnto(const BattleState& dropped, const BattleState& target) {
     if (dropped["slot"] == target["slot"] || dropped["grade"] != target["grade"]) return false;
@@ -60,7 +58,7 @@ void CompareMobs(const BattleState& before, const BattleState& master, const Bat
         };
         const auto entry = mirrored.extract(id);
         if (!entry) {
-            if (mob["distance"] < kThresholdDistance) note("only on the master");
+            note("only on the master");
             continue;
         }
         const BattleState& copy = entry.mapped();

@@ -18,6 +18,8 @@ namespace {
 using MatchState = GameProcess::Json;
 
 constexpr int kLongestMatchSeconds = 600;
+// A boss that takes the last two lives is shown as taking one.
+constexpr int kMostLivesOfALoser = 1;
 
 // Whatever the tutorial stops to ask for, one of these is it.
 void PlayTheTutorial(GameProcess& game) {
@@ -60,7 +62,7 @@ TEST(NewPlayer, LearnsToPlayTakesANameAndDuelsTheBot) {
 
     const server::Player account = world.Server().LoadPlayer(game.UserId());
     const bool hasWon = game.IsVisible("TextWin");
-    EXPECT_EQ(game.State()[hasWon ? "opponentLives" : "lives"], 0);
+    EXPECT_LE(game.State()[hasWon ? "opponentLives" : "lives"], kMostLivesOfALoser);
     EXPECT_EQ(account.gameCount, 1);
     EXPECT_TRUE(hasWon ? account.rating > kRatingBefore : account.rating < kRatingBefore) << account.rating;
     EXPECT_EQ(game.Text("UserItemParent/NameText"), "Ann");
@@ -122,7 +124,8 @@ TEST_P(TwoGames, ShowOneMatchToItsEndAndOneResult) {
     };
     for (LockstepGame* game : match.games) game->Await("OkButton");
     if (GetParam() == GameMode::PvP) {
-        const bool hasMasterWon = match.states[0]["lives"] > match.states[0]["opponentLives"];
+        const bool hasMasterWon = master->IsVisible("TextWin");
+        EXPECT_LE(match.states[0][hasMasterWon ? "opponentLives" : "lives"], kMostLivesOfALoser);
         for (LockstepGame* game : match.games) {
             const bool hasWon = (game == master) == hasMasterWon;
             EXPECT_TRUE(game->IsVisible(hasWon ? "TextWin" : "TextLose"));
@@ -197,11 +200,10 @@ server::ServerOptions BossAfterBoss(TestTables& tables, int lastBoss) {
 }
 
 // Keeps the board nearly full, and changing.
-void KeepBusy(GameProcess& game, const MatchState& state, int turn) {
-    constexpr int kTurnsBetweenMerges = 7;
+void KeepBusy(GameProcess& game, const MatchState& state, int turn, int turnsBetweenMerges) {
     if (std::ssize(state["board"]) < field::kSlotCount - 2) {
         game.Do("tap GetDiceButton");
-    } else if (turn % kTurnsBetweenMerges == 0) {
+    } else if (turn % turnsBetweenMerges == 0) {
         game.Do(fmt::format("tap PowerUp{}", turn % server::kDeckSize));
         MergeAPair(game, state, turn);
     }
@@ -214,6 +216,9 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
     const std::array decks{NthDeck(2 * GetParam()), NthDeck(2 * GetParam() + 1)};
     TestTables tables;
     WatchedMatch match(mode, BossAfterBoss(tables, lastBoss), Holding(decks[0]), Holding(decks[1]));
+
+    std::set<int> deckTypes;
+    for (const server::Deck& deck : decks) deckTypes.insert(deck.begin(), deck.end());
 
     // As the client saw them that decides nothing.
     std::set<int> diceTypes;
@@ -229,10 +234,12 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
                 wasSilenced |= die["silenced"] == true;
             }
         }
+        // Dice come by chance, so the draws go fast until every type has come.
+        const int turnsBetweenMerges = diceTypes == deckTypes ? 7 : 1;
         for (const int player : {0, 1})
-            KeepBusy(*match.games[player], match.states[player], turn + 3 * player);
+            KeepBusy(*match.games[player], match.states[player], turn + 3 * player, turnsBetweenMerges);
     }
-    for (const server::Deck& deck : decks) EXPECT_THAT(diceTypes, testing::IsSupersetOf(deck));
+    EXPECT_EQ(diceTypes, deckTypes);
     for (int type = 1; type <= lastBoss; ++type) EXPECT_THAT(mobTypes, testing::Contains(type));
     EXPECT_TRUE(wasSilenced);
 

@@ -50,10 +50,20 @@ void BossSilenceSkill::OnDisable() {
     const bool releases = _isReady && !SceneManager::IsUnloading();
     BossSkill::OnDisable();
     if (!releases) return;
-    // On either client: a boss also walks off the field while a master that has fallen silent is waited for.
-    EventController::Invoke(EventMessage::RemoveSilence, BossId());
-    if (!Realtime().IsMasterClient()) return;
-    relay_event::kRemoveSilence.Send(BossId());
+    _goneBossId = BossId();
+    Release();
+}
+
+// A boss also walks off the field of a client whose master has fallen silent, and will release nobody.
+void BossSilenceSkill::OnCreate() {
+    _whileCreated.Add(EventMessage::OnMasterClientSwitched, this, &BossSilenceSkill::OnMasterClientSwitched);
+}
+
+void BossSilenceSkill::Release() {
+    if (_goneBossId == 0 || !Realtime().IsMasterClient()) return;
+    const int bossId = std::exchange(_goneBossId, 0);
+    EventController::Invoke(EventMessage::RemoveSilence, bossId);
+    relay_event::kRemoveSilence.Send(bossId);
 }
 
 void BossHypnosisSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {

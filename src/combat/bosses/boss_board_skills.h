@@ -28,7 +28,15 @@ public:
 
 private:
     void CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) override;
+    void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override { _whileCreated.Clear(); }
+    void OnMasterClientSwitched(const std::string& /*userId*/) { Release(); }
+    void Release();
+
+    Subscriptions _whileCreated;
+    // The boss that has left the field, until this client has released its dice; else 0.
+    int _goneBossId = 0;
 };
 
 // Two dice heal what they hit, for good.

@@ -108,8 +108,8 @@ void ApplySyncMobs(const std::string& json) {
     // The target stands until the next record, so it is where the mob will be half-way to that.
     const float ahead = view.lag + kMobSyncSeconds / 2;
     Apply(*record, view.MobPool(record->isP).ActiveMobs(), [&](Mob& mob, std::size_t index) {
-        mob.speed = record->s[index];
-        mob.finalDistance = record->p[index] + (mob.speed > 0 ? mob.speed : kSlowestSpeed) * ahead;
+        const float speed = record->s[index];
+        mob.Follow(speed, record->p[index] + (speed > 0 ? speed : kSlowestSpeed) * ahead);
     });
 }
 
