@@ -9,6 +9,7 @@
 #include "battle/field_layout.h"
 #include "mobs/mob_pooling_objects.h"
 #include "tests/scenarios/battle_play.h"
+#include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 #include "tests/support/test_tables.h"
 
@@ -67,8 +68,7 @@ TEST(NewPlayer, LearnsToPlayTakesANameAndDuelsTheBot) {
     EXPECT_TRUE(hasWon ? account.rating > kRatingBefore : account.rating < kRatingBefore) << account.rating;
     EXPECT_EQ(game.Text("UserItemParent/NameText"), "Ann");
 
-    game.Tap("PopupResults/OkButton");
-    game.Await("MainScene");
+    LeaveResults(game);
     EXPECT_TRUE(
         game.StepUntil([&] { return game.Text("BattlePage/RatingText") == fmt::to_string(account.rating); }));
 }
@@ -94,9 +94,8 @@ public:
         return true;
     }
 
-    void LeaveResults() {
-        for (GameProcess* game : games) game->Tap("OkButton");
-        for (GameProcess* game : games) game->Await("MainScene");
+    void GoToMenus() {
+        for (GameProcess* game : games) LeaveResults(*game);
     }
 
     Lockstep world;
@@ -136,7 +135,7 @@ TEST_P(TwoGames, ShowOneMatchToItsEndAndOneResult) {
         EXPECT_EQ(master->Text("PopupResultsPVE/WaveText"), other->Text("PopupResultsPVE/WaveText"));
         for (LockstepGame* game : match.games) EXPECT_EQ(account(game).pveMaxWave, match.states[0]["wave"]);
     }
-    match.LeaveResults();
+    match.GoToMenus();
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothModes, TwoGames, testing::Values(GameMode::PvP, GameMode::PvE));
@@ -244,11 +243,8 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
     EXPECT_TRUE(wasSilenced);
 
     // The scene is taken down with all its dice and zones at work.
-    if (!std::ranges::any_of(match.states, ShowsResults)) {
-        match.games[1]->Tap("LeaveButton");
-        match.games[1]->Tap("GiveUpButton");
-    }
-    match.LeaveResults();
+    if (!std::ranges::any_of(match.states, ShowsResults)) GiveUp(*match.games[1]);
+    match.GoToMenus();
 }
 
 INSTANTIATE_TEST_SUITE_P(InFiveMatches, EveryDiceType, testing::Range(0, static_cast<int>(kBossRuns.size())));
