@@ -24,7 +24,8 @@ public:
     void SetIsReconnect(bool isReconnect) override { _isReconnect = isReconnect; }
     std::optional<std::string> ConnectionID() const override { return _connectionID; }
     int GetRarityByDiceId(int diceInd) const override;
-    void Dispose() override {}
+    // The login service keeps this one alive in turn.
+    void Dispose() override { _loginService.reset(); }
 
 private:
     void OnSceneLoaded(int scene);
