@@ -7,12 +7,13 @@ TextWidget {
     property real fontSize: Theme.fontBody
 
     width: 320
-    height: 64
+    // It is centred on a mob and written at its top, which leaves the mob in sight.
+    height: 180
     font.family: Theme.fontFamily
     font.weight: Font.Black
-    font.pixelSize: fontSize
+    font.pixelSize: fontSize * 0.8
     style: Text.Outline
     styleColor: Theme.ink
     horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
+    verticalAlignment: Text.AlignTop
 }

@@ -14,6 +14,7 @@ TextWidget {
     fontSizeMode: wraps ? Text.VerticalFit : Text.Fit
     minimumPixelSize: Math.ceil(size * 0.5)
     wrapMode: wraps ? Text.Wrap : Text.NoWrap
+    lineHeight: wraps ? 1.12 : 1
     elide: textFormat === Text.PlainText ? Text.ElideRight : Text.ElideNone
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

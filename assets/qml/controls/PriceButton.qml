@@ -11,13 +11,13 @@ Button {
     implicitHeight: action.text ? Theme.buttonHeight + 32 : Theme.buttonHeight
     tone: Theme.green
     icon: "icons/coin"
-    caption.anchors.verticalCenterOffset: action.text ? height * 0.14 : 0
+    caption.anchors.verticalCenterOffset: action.text ? height * 0.15 : 0
 
     Title {
         id: action
 
         x: Theme.gap
-        y: root.height * 0.05
+        y: root.height * 0.1
         width: parent.width - 2 * x
         size: Math.min(Theme.fontSmall, root.height * 0.22)
         outlineColor: root.label.outlineColor

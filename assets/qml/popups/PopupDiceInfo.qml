@@ -69,16 +69,13 @@ PopupFrame {
         width: parent.width
         height: 400
 
-        Title {
+        DiceHeading {
             id: heading
 
-            objectName: "DiceTypeText"
             x: 340
             width: parent.width - x - Theme.gap
-            height: 136
-            size: Theme.fontLarge + 4
-            color: Theme.lit(Theme.rarityColors[root.rarity - 1], 0.35)
-            horizontalAlignment: Text.AlignLeft
+            height: 124
+            rarityColor: Theme.lit(Theme.rarityColors[root.rarity - 1], 0.35)
         }
 
         Label {

@@ -39,17 +39,13 @@ PopupBackdrop {
             }
         }
 
-        Label {
+        DiceHeading {
             id: heading
 
-            objectName: "DiceTypeText"
             x: 290
             y: Theme.gap
             width: parent.width - x - Theme.margin
             height: 112
-            size: Theme.fontLarge - 4
-            color: Theme.textGold
-            horizontalAlignment: Text.AlignLeft
         }
 
         Label {

@@ -27,7 +27,6 @@ PopupFrame {
         height: Theme.buttonHeight
         characterLimit: 24
         input.font.pixelSize: Theme.fontLarge
-        input.horizontalAlignment: TextInput.AlignHCenter
         input.inputMethodHints: root.asksForId ? Qt.ImhDigitsOnly : Qt.ImhNoPredictiveText
         input.validator: root.asksForId ? root.digits : null
     }

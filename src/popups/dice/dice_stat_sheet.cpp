@@ -64,7 +64,7 @@ void DiceStatSheet::Fill(const DiceStats& stats, const ParloTableTowersTypesItem
 void DiceStatSheet::FillEffect(Stat stat, int number, float value, const std::string& format,
                                const std::string& icon) {
     std::string& postfix = _postfixes[Index(stat)];
-    postfix = format == "time" ? "c" : format == "percent" ? "%" : "";
+    postfix = format == "time" ? _postfixes[Index(Stat::AttackSpeed)] : format == "percent" ? "%" : "";
     const int id = static_cast<int>(_shown.attributes.diceType);
     const bool exists = value != 0;
     Write(Row(stat), "Name", exists ? Keyed(fmt::format("STAT_EFFECT{}", number), id) : kNoValue);

@@ -5,7 +5,7 @@ import "../../theme"
 
 Button {
     anchors.horizontalCenter: parent.horizontalCenter
-    y: -44
+    y: -52
     width: 330
     height: 80
     visible: false

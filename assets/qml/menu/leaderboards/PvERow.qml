@@ -1,6 +1,7 @@
 // A pair of partners on the co-op board.
 import QtQuick
 import "../../controls"
+import "../../engine"
 import "../../theme"
 
 BoardRow {
@@ -17,12 +18,39 @@ BoardRow {
         height: 88
         tone: root.placeTone
 
-        Title {
+        // Code writes the place and the wave as one text, whose two numbers would read as one phrase.
+        TextWidget {
+            id: caption
+
+            readonly property int gap: text.indexOf(" ")
+
             objectName: "PlaceText"
-            anchors.centerIn: banner.face
-            width: banner.width - 2 * Theme.gap
-            size: Theme.fontLarge
-            font.wordSpacing: Theme.gapSmall
+            anchors.fill: banner.face
+            color: "transparent"
+
+            Well {
+                id: place
+
+                x: Theme.gapSmall
+                y: 8
+                width: 140
+                height: parent.height - 2 * y
+                radius: Theme.radiusSmall
+
+                Label {
+                    anchors.fill: parent
+                    size: Theme.fontLarge
+                    text: caption.text.slice(0, caption.gap)
+                }
+            }
+
+            Title {
+                x: place.x + place.width
+                width: parent.width - x
+                height: parent.height
+                size: Theme.fontLarge
+                text: caption.text.slice(caption.gap + 1)
+            }
         }
     }
 

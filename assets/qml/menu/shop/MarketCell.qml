@@ -43,7 +43,7 @@ OfferCell {
     Badge {
         objectName: "NewIcon"
         x: -Theme.gapSmall / 2
-        y: -Theme.gap
+        y: -Theme.gap - 8
         visible: false
         term: "DICE_LIST_NEW"
     }

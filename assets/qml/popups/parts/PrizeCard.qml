@@ -94,7 +94,7 @@ Item {
     Title {
         objectName: "CardsQuantityText"
         x: -width / 2
-        y: 285
+        y: 305
         width: 480
         opacity: root.details
         scale: 3 - 2 * root.details
