@@ -9,6 +9,8 @@ ProgressWidget {
     id: root
 
     property color tone
+    // An arrow towards the board of their owner.
+    property alias pointer: arrow.sprite
     readonly property bool counted: maximum > 4
 
     width: row.width + 2 * Theme.gapSmall + 8
@@ -28,6 +30,15 @@ ProgressWidget {
         id: row
 
         anchors.centerIn: parent
+
+        Picture {
+            id: arrow
+
+            anchors.verticalCenter: parent.verticalCenter
+            size: 40
+            visible: sprite !== ""
+            tint: Theme.lit(root.tone, 0.4)
+        }
 
         Repeater {
             model: root.counted ? 1 : root.maximum

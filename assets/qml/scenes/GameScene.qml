@@ -57,6 +57,7 @@ Item {
             x: 200 - width / 2
             y: root.midline - height / 2
             tone: Theme.red
+            pointer: "icons/arrow_up"
         }
 
         WaveClock {
@@ -69,6 +70,7 @@ Item {
             x: root.width - 200 - width / 2
             y: root.midline - height / 2
             tone: Theme.blue
+            pointer: "icons/arrow_down"
         }
 
         Board {
