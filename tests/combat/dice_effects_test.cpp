@@ -78,7 +78,7 @@ Numbers Grades(Arena& arena) {
 }
 
 // clang-format off
-const DiceCase kCases[] = {
+const DiceCase kDiceCases[] = {
     {fire, {4, 0, 0.8f}, Row, {10, 4, 0, 0}},
     {earth, {100, 0.5f}, [](Arena& arena, DiceType type) {
          const Mob& mob = Shot(arena, type);
@@ -303,18 +303,18 @@ const DiceCase kCases[] = {
 };
 // clang-format on
 
-static_assert(std::size(kCases) == kDiceTypeCount);
+static_assert(std::size(kDiceCases) == kDiceTypeCount);
 
 class DiceEffect : public Arena, public testing::WithParamInterface<int> {};
 
 TEST_P(DiceEffect, ShowsInNumbers) {
-    const DiceCase& dice = kCases[GetParam()];
+    const DiceCase& dice = kDiceCases[GetParam()];
     Open(dice.type, dice.effects);
     EXPECT_THAT(dice.measure(*this, dice.type), testing::Pointwise(testing::FloatNear(0.01f), dice.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DiceEffect, testing::Range(0, kDiceTypeCount),
-                         [](const auto& row) { return std::string(DiceTypeName(kCases[row.param].type)); });
+                         [](const auto& row) { return std::string(DiceTypeName(kDiceCases[row.param].type)); });
 
 }  // namespace
 }  // namespace pipfort
