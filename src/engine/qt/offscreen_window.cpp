@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include "engine/qt/conversions.h"
 #include "engine/qt/stage.h"
@@ -39,6 +40,11 @@ struct OffscreenWindow::Assembly {
 
     QQuickRenderControl control;
     QQuickWindow window{&control};
+    // Goes after the stage. The software renderer frees a texture only in a sync after its picture has gone.
+    const QScopeGuard<std::function<void()>> freeTextures{[this] {
+        window.releaseResources();
+        control.sync();
+    }};
     Stage stage;
 };
 
