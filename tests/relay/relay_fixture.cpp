@@ -9,6 +9,10 @@
 namespace pipfort::relay {
 namespace {
 
+std::string FirstKey(const Properties& properties) {
+    return properties.empty() ? "" : properties.begin()->first;
+}
+
 constexpr double kSecondsToClockWrap = 2147483;
 
 class Token : public Component, public InstantiateListener {
@@ -121,11 +125,11 @@ void Member::OnMasterClientSwitched(const Player& master) {
 }
 
 void Member::OnPlayerPropertiesChanged(const Player& player, const Properties& changes) {
-    heard.push_back(fmt::format("{} set {}", player.seat, changes.begin()->first));
+    heard.push_back(fmt::format("{} set {}", player.seat, FirstKey(changes)));
 }
 
 void Member::OnRoomPropertiesChanged(const Properties& changes) {
-    heard.push_back("room set " + changes.begin()->first);
+    heard.push_back("room set " + FirstKey(changes));
 }
 
 void Member::OnEvent(std::uint8_t code, const Value&, const MessageInfo& info) {

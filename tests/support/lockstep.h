@@ -63,6 +63,7 @@ public:
 
     LocalServer& Server() { return _server; }
 
+    double Seconds() const { return _clock.Seconds(); }
     void Step(double seconds);
     // Moves the date on without any turn, for games that have quit.
     void Skip(double seconds) { _clock.Advance(seconds); }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kDragSeconds = 0.4;
 constexpr double kSwipeSeconds = 0.15;
+constexpr double kFlickSeconds = 0.01;
 
 Vec2 Aim(HeadlessGame& game, const std::string& name, Json& answer) {
     const Vec2 position = game.Player().Middle(game.Player().Find(name));
@@ -48,6 +49,26 @@ void Swipe(HeadlessGame& game, Arguments& arguments, Json& answer) {
     game.Player().Drag(from, from + way, arguments.AtEnd() ? kSwipeSeconds : arguments.Seconds());
 }
 
+// On the canvas: from its middle, with y up.
+Vec2 ReadPoint(Arguments& arguments) {
+    return {static_cast<float>(arguments.Number()), static_cast<float>(arguments.Number())};
+}
+
+void Touch(HeadlessGame& game, Arguments& arguments, Json& /*answer*/) {
+    const Vec2 from = ReadPoint(arguments);
+    const double seconds = arguments.Seconds();
+    if (arguments.AtEnd()) return game.Player().Hold(from, seconds);
+    game.Player().Drag(from, ReadPoint(arguments), std::max(seconds, kFlickSeconds));
+}
+
+// Something to touch, by chance. The answer has no "path" while the screen takes no input.
+void Pick(HeadlessGame& game, Arguments& arguments, Json& answer) {
+    const Object* control = game.Player().AnyControl(std::hash<std::string>()(arguments.Word()));
+    if (!control) return;
+    const Vec2 middle = game.Player().Middle(*control);
+    answer.update({{"path", control->Path()}, {"x", middle.x}, {"y", middle.y}});
+}
+
 void Scroll(HeadlessGame& game, Arguments& arguments, Json& /*answer*/) {
     game.Player().ScrollTo(arguments.Word());
 }
@@ -61,10 +82,11 @@ void Type(HeadlessGame& game, Arguments& arguments, Json& /*answer*/) {
 }  // namespace
 
 std::vector<Command> InputCommands() {
-    return {{"tap NAME", Tap},        {"hold NAME SECONDS", Hold},
-            {"press NAME", Press},    {"release NAME", Release},
-            {"drag NAME NAME", Drag}, {"swipe NAME RIGHT DOWN [SECONDS]", Swipe},
-            {"scroll NAME", Scroll},  {"type TEXT...", Type}};
+    return {
+        {"tap NAME", Tap},         {"hold NAME SECONDS", Hold}, {"press NAME", Press},
+        {"release NAME", Release}, {"drag NAME NAME", Drag},    {"swipe NAME RIGHT DOWN [SECONDS]", Swipe},
+        {"scroll NAME", Scroll},   {"type TEXT...", Type},      {"touch X Y SECONDS [TO_X] [TO_Y]", Touch},
+        {"pick SEED", Pick}};
 }
 
 }  // namespace pipfort::drive

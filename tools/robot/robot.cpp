@@ -1,9 +1,12 @@
 #include "tools/robot/robot.h"
 
+#include <random>
+
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -19,6 +22,13 @@ void Collect(Object& object, const std::string& name, std::vector<Object*>& foun
     if (!object.IsActive()) return;
     if (object.Name() == name && std::ranges::count(found, &object) == 0) found.push_back(&object);
     for (int index = 0; index < object.ChildCount(); ++index) Collect(object.Child(index), name, found);
+}
+
+void CollectControls(Object& object, std::vector<Object*>& found) {
+    if (!object.IsActive()) return;
+    if (object.Get<IClickHandler>() || object.Get<IPressHandler>() || object.Get<IDragHandler>())
+        found.push_back(&object);
+    for (int index = 0; index < object.ChildCount(); ++index) CollectControls(object.Child(index), found);
 }
 
 bool LiesWithin(const Object& object, const Object& ancestor) {
@@ -116,6 +126,16 @@ std::string Robot::TextOf(const std::string& name) const {
         if (label->Owner().IsActive()) return label->GetText();
     }
     throw std::runtime_error(name + " shows no text");
+}
+
+Object* Robot::AnyControl(unsigned seed) const {
+    std::vector<Object*> controls;
+    for (const Ref<Object>& root : Object::Roots()) CollectControls(*root, controls);
+    std::ranges::shuffle(controls, std::minstd_rand(seed));
+    const auto found = std::ranges::find_if(controls, [this](const Object* control) {
+        return IsVisible(*control) && _window.HitTest(Middle(*control)) == control;
+    });
+    return found == controls.end() ? nullptr : *found;
 }
 
 bool Robot::IsReachable(const Object& object) const {

@@ -39,6 +39,8 @@ public:
     Object& Find(const std::string& name) const;
     // Of a label or an input field, or else of the first one below the object.
     std::string TextOf(const std::string& name) const;
+    // One of the things that a finger can reach and that answer to it, by chance; null when there is none.
+    Object* AnyControl(unsigned seed) const;
 
     // --- Finger
 
