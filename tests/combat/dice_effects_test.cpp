@@ -313,8 +313,9 @@ TEST_P(DiceEffect, ShowsInNumbers) {
     EXPECT_THAT(dice.measure(*this, dice.type), testing::Pointwise(testing::FloatNear(0.01f), dice.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, DiceEffect, testing::Range(0, kDiceTypeCount),
-                         [](const auto& row) { return std::string(DiceTypeName(kDiceCases[row.param].type)); });
+INSTANTIATE_TEST_SUITE_P(Every, DiceEffect, testing::Range(0, kDiceTypeCount), [](const auto& row) {
+    return std::string(DiceTypeName(kDiceCases[row.param].type));
+});
 
 }  // namespace
 }  // namespace pipfort

@@ -14,14 +14,14 @@ class AuthTest : public ServerFixture {
 protected:
     Record LogInAs(const std::string& provider, const std::string& login, const std::string& secret = "",
                    bool reset = false) {
-        return _auth->Ask("auth/user.login", MakeRecord({{"provider", provider},
-                                                         {"login", login},
-                                                         {"auth", secret},
-                                                         {"resetInternalAuth", reset}}));
+        return _auth->Ask(
+            "auth/user.login",
+            MakeRecord(
+                {{"provider", provider}, {"login", login}, {"auth", secret}, {"resetInternalAuth", reset}}));
     }
 
-    std::string Bind(const LocalServer::Account& account, const std::string& provider, const std::string& login,
-                     const std::string& secret = "") {
+    std::string Bind(const LocalServer::Account& account, const std::string& provider,
+                     const std::string& login, const std::string& secret = "") {
         return CodeOf(_auth->Ask("auth/user.bind", MakeRecord({{"provider", provider},
                                                                {"login", login},
                                                                {"auth", secret},
@@ -30,7 +30,8 @@ protected:
     }
 
     Record Exists(const std::string& login, int askerId) {
-        return _auth->Ask("auth/user.exists", MakeRecord({{"provider", "fb"}, {"login", login}, {"id", askerId}}));
+        return _auth->Ask("auth/user.exists",
+                          MakeRecord({{"provider", "fb"}, {"login", login}, {"id", askerId}}));
     }
 
     std::unique_ptr<WireClient> _auth = Connect(kAuthPath);
@@ -62,7 +63,8 @@ TEST_F(AuthTest, ADeviceRegistersBindsAndIsTheSameUserAfterARestartWithNoSecretK
         kept += ReadFile(file.path()).value();
     }
     ASSERT_THAT(kept, HasSubstr(account.login)) << "the database was not read";
-    for (const std::string& secret : {device, account.password, token, std::string("social-token"), _server.Options().clientKey}) {
+    for (const std::string& secret :
+         {device, account.password, token, std::string("social-token"), _server.Options().clientKey}) {
         EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
     }
 }
@@ -75,7 +77,8 @@ TEST_F(AuthTest, OnlyAnUnknownInternalLoginIsNoSuchUserAndAResetLocksNoOtherDevi
     ASSERT_EQ(Bind(_me, "adid", "ad-1"), "ok");
     const Record reset = ExpectOk(LogInAs("adid", "ad-1", "", /*reset=*/true));
     EXPECT_THAT(reset->SafeGetString("internalPassword"), Not(_me.password));
-    const Record login = LogInAs("__", reset->SafeGetString("internalUID"), reset->SafeGetString("internalPassword"));
+    const Record login =
+        LogInAs("__", reset->SafeGetString("internalUID"), reset->SafeGetString("internalPassword"));
     EXPECT_EQ(IntOf(login, "id"), _me.id);
     ExpectOk(LogInAs("__", _me.login, _me.password));
 }

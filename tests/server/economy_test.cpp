@@ -25,7 +25,8 @@ protected:
         EXPECT_FALSE(RecordsOf(chest, "rewards").empty());
         for (const Record& reward : RecordsOf(chest, "rewards")) {
             const int type = IntOf(reward, "id");
-            if (!expected.dice.contains(type)) expected.dice[type].level = GameTables().diceTypes.at(type).startLevel;
+            if (!expected.dice.contains(type))
+                expected.dice[type].level = GameTables().diceTypes.at(type).startLevel;
             expected.dice[type].cards += IntOf(reward, "amount");
         }
         const Player me = Me();
@@ -40,7 +41,9 @@ protected:
         return _game->Ask("kit/payment/google.notify", MakeRecord({{"token", token}, {"itemID", productId}}));
     }
 
-    Record ClaimDailyBonus() { return _game->Ask("kit/logic.incVar", MakeRecord({{"name", "login"}, {"treeID", 1}})); }
+    Record ClaimDailyBonus() {
+        return _game->Ask("kit/logic.incVar", MakeRecord({{"name", "login"}, {"treeID", 1}}));
+    }
 
     std::string DailyBonusNode() {
         const Record node = RecordsOf(_game->Ask("kit/logic.get"), "logic").at(0)->GetRecord("node");
@@ -58,7 +61,8 @@ TEST_F(EconomyTest, TheShopSellsTheChestsOfThePlayersOwnLevelByPosition) {
         player.hardMoney = offer.price - 1;
     });
     ExpectRefused("chest.buy", second, "notEnoughMoney");
-    for (const int position : {0, 4}) ExpectRefused("chest.buy", MakeRecord({{"id", position}}), "noSuchOffer");
+    for (const int position : {0, 4})
+        ExpectRefused("chest.buy", MakeRecord({{"id", position}}), "noSuchOffer");
 
     Seed([](Player& player) { ++player.hardMoney; });
     Player paid = Me();
@@ -89,7 +93,8 @@ TEST_F(EconomyTest, ChestsKeepTheirRangesAndChancesAndInTimeYieldEveryDice) {
 TEST_F(EconomyTest, GemsConvertOnlyAtAListedRate) {
     const auto [gems, coins] = *GameTables().coinsForGems.begin();
     const Record offer = MakeRecord({{"hardMoney", gems}});
-    for (const int amount : {-gems, 0, gems - 1}) ExpectRefused("money.convert", MakeRecord({{"hardMoney", amount}}), "noSuchOffer");
+    for (const int amount : {-gems, 0, gems - 1})
+        ExpectRefused("money.convert", MakeRecord({{"hardMoney", amount}}), "noSuchOffer");
 
     const Player before = Me();
     const Record balances = ExpectOk(_game->Act("money.convert", offer));
@@ -122,13 +127,16 @@ TEST_F(EconomyTest, EachSideOfARoadStepPaysOnceByTheRecordRating) {
 TEST_F(EconomyTest, TheCoopChestCostsCardsAndKeepsTheRest) {
     Seed([](Player& player) { player.pveCards = 2 * variables::kPveChestCards - 1; });
     const Player before = Me();
-    ExpectChestCredited(before, _game->Act("pveChest.open")->GetRecord("chestRewards"), GameTables().ratingLevels.at(1).chestPVE);
+    ExpectChestCredited(before, _game->Act("pveChest.open")->GetRecord("chestRewards"),
+                        GameTables().ratingLevels.at(1).chestPVE);
     EXPECT_EQ(Me().pveCards, variables::kPveChestCards - 1);
     ExpectRefused("pveChest.open", nullptr, "notEnoughCards");
 }
 
 TEST_F(EconomyTest, ALossOffersOneAdChestAFewTimesADay) {
-    const auto finishMatch = [&](bool lost) { Seed([&](Player& player) { OfferLossChest(player, lost, Now()); }); };
+    const auto finishMatch = [&](bool lost) {
+        Seed([&](Player& player) { OfferLossChest(player, lost, Now()); });
+    };
     finishMatch(true);
     finishMatch(false);
     ExpectRefused("chest.loseAds", nullptr, "noChest");
@@ -207,7 +215,9 @@ TEST_F(EconomyTest, TheDailyBonusPaysOnceADayAndStartsOverAfterTheLast) {
 }
 
 TEST_F(EconomyTest, ASocialLoginPaysOncePerAccount) {
-    const auto claim = [&] { return CodeOf(_game->Ask("kit/logic.incVar", MakeRecord({{"name", "fb_login"}}))); };
+    const auto claim = [&] {
+        return CodeOf(_game->Ask("kit/logic.incVar", MakeRecord({{"name", "fb_login"}})));
+    };
     const int gems = Me().hardMoney;
     EXPECT_EQ(claim(), "noSocialProfile");
     Seed([](Player& player) { player.facebook = "{}"; });

@@ -43,9 +43,11 @@ TEST_F(ProfileTest, ANewPlayerHasNoMatchesFullKeysAndThreeDecksOfOwnedDice) {
     EXPECT_EQ(IntOf(attributes, "pveKeys"), variables::kPveKeysMax);
 
     std::vector<Value> owned;
-    for (const Record& tower : RecordsOf(ExpectOk(_game->Act("user.info")), "towers")) owned.push_back(tower->Get("itemID"));
+    for (const Record& tower : RecordsOf(ExpectOk(_game->Act("user.info")), "towers"))
+        owned.push_back(tower->Get("itemID"));
     EXPECT_EQ(IntOf(attributes, "towerCount"), kDeckSize);
-    for (const char* deck : {"deck0", "deck1", "deck2"}) EXPECT_TRUE(*attributes->GetList(deck) == owned) << deck;
+    for (const char* deck : {"deck0", "deck1", "deck2"})
+        EXPECT_TRUE(*attributes->GetList(deck) == owned) << deck;
 }
 
 TEST_F(ProfileTest, TheLevelFollowsTheRatingBothWaysAndTheRecordOnlyUp) {
@@ -84,10 +86,12 @@ TEST_F(ProfileTest, OtherPlayersShowOnlyTheirPublicAttributes) {
     _server.SeedPlayer(otherId, [](Player& player) { player.rating = 260; });
     _server.Context().accounts.Bind({"fb", "bob", "bob-token"}, otherId);
     const auto getMulti = [&](int userId, const char* key) {
-        return _game->Ask("kit/attr.getMulti", MakeRecord({{"keys", MakeList({"rating", key})}, {"userID", userId}}));
+        return _game->Ask("kit/attr.getMulti",
+                          MakeRecord({{"keys", MakeList({"rating", key})}, {"userID", userId}}));
     };
     const auto getByLogin = [&](const char* key, const char* login) {
-        return _game->Ask("kit/attr.get", MakeRecord({{"key", key}, {"login", login}, {"provider", "fb"}, {"userName", ""}}));
+        return _game->Ask("kit/attr.get",
+                          MakeRecord({{"key", key}, {"login", login}, {"provider", "fb"}, {"userName", ""}}));
     };
 
     EXPECT_EQ(ValuesOf(getMulti(otherId, "towerCount"))->ToJSONString(), R"({"rating":260,"towerCount":5})");
@@ -146,7 +150,8 @@ TEST_F(ProfileTest, AnUpgradeTakesCardsAndCoinsAndStopsAtTheTopLevel) {
     ExpectRefused("deck.upgrade", fire, "notEnoughMoney");
 
     hold(step.levelupCards + 3, step.levelupPrice);
-    EXPECT_EQ(IntOf(_game->Act("deck.upgrade", fire), "criticalDamage"), variables::kBaseCriticalDamage + step.levelupCrit);
+    EXPECT_EQ(IntOf(_game->Act("deck.upgrade", fire), "criticalDamage"),
+              variables::kBaseCriticalDamage + step.levelupCrit);
     EXPECT_TRUE(Me().dice[1] == (OwnedDice{level + 1, 3}));
     EXPECT_EQ(Me().softMoney, 0);
     ExpectRefused("deck.upgrade", fire, "maxLevel");

@@ -44,7 +44,8 @@ TEST_F(ProgramTest, AKillLosesNoAcknowledgedPurchaseAndTearsNone) {
     const int startingGems = Me().hardMoney;
     const int gemsEach = GameTables().gemsOfProduct.at("dice.gems_1");
     const auto purchase = [](int serial) {
-        return MakeRecord({{"token", "sandbox:dice.gems_1:" + std::to_string(serial)}, {"itemID", "dice.gems_1"}});
+        return MakeRecord(
+            {{"token", "sandbox:dice.gems_1:" + std::to_string(serial)}, {"itemID", "dice.gems_1"}});
     };
 
     for (int round = 0; round < kRounds; ++round) {
@@ -59,8 +60,10 @@ TEST_F(ProgramTest, AKillLosesNoAcknowledgedPurchaseAndTearsNone) {
         ExpectOk(client.LogIn(_me.id, _me.token));
         const int first = round * kBurst;
         const int acknowledged = 1 + 10 * round;
-        for (int i = 0; i < acknowledged; ++i) ExpectOk(client.Ask("kit/payment/google.notify", purchase(first + i)));
-        for (int i = acknowledged; i < kBurst; ++i) client.Send("kit/payment/google.notify", purchase(first + i));
+        for (int i = 0; i < acknowledged; ++i)
+            ExpectOk(client.Ask("kit/payment/google.notify", purchase(first + i)));
+        for (int i = acknowledged; i < kBurst; ++i)
+            client.Send("kit/payment/google.notify", purchase(first + i));
 
         // The kill comes as soon as the burst shows in the database, while the rest is being written.
         _server.Start();
@@ -73,7 +76,8 @@ TEST_F(ProgramTest, AKillLosesNoAcknowledgedPurchaseAndTearsNone) {
         _game = LogIn(kGamePath, _me);
         for (int i = 0; i < kBurst; ++i) {
             const std::string code = CodeOf(_game->Ask("kit/payment/google.notify", purchase(first + i)));
-            EXPECT_TRUE(code == "transactionExists" || (code == "ok" && i >= acknowledged)) << i << ": " << code;
+            EXPECT_TRUE(code == "transactionExists" || (code == "ok" && i >= acknowledged))
+                << i << ": " << code;
         }
         EXPECT_EQ(Me().hardMoney, startingGems + (first + kBurst) * gemsEach);
     }

@@ -14,7 +14,9 @@ json JsonOf(const Record& record, std::string_view key) {
 
 class LeaderboardTest : public ServerFixture {
 protected:
-    Record Board(const char* id) { return _game->Ask("kit/leaderboard.get", MakeRecord({{"boardID", id}, {"getSelf", true}})); }
+    Record Board(const char* id) {
+        return _game->Ask("kit/leaderboard.get", MakeRecord({{"boardID", id}, {"getSelf", true}}));
+    }
 };
 
 TEST_F(LeaderboardTest, TheRatingBoardListsTheBestAndPlacesTheAskerEvenBeyondIt) {
@@ -23,7 +25,8 @@ TEST_F(LeaderboardTest, TheRatingBoardListsTheBestAndPlacesTheAskerEvenBeyondIt)
 
     _server.Context().database.Transact([&] {
         for (int i = 0; i < 120; ++i) {
-            _server.SeedPlayer(_server.CreateAccount().id, [i](Player& player) { player.rating = 1 + i / 2; });
+            _server.SeedPlayer(_server.CreateAccount().id,
+                               [i](Player& player) { player.rating = 1 + i / 2; });
         }
     });
     Seed([](Player& player) { player.gameCount = 1; });
@@ -72,7 +75,8 @@ protected:
     }
 
     static std::string Mute(WireClient& client, int userId, int hours, const std::string& reason = "spam") {
-        return CodeOf(client.Ask("chat.mute", MakeRecord({{"userID", userId}, {"time", hours}, {"reason", reason}})));
+        return CodeOf(
+            client.Ask("chat.mute", MakeRecord({{"userID", userId}, {"time", hours}, {"reason", reason}})));
     }
 
     LocalServer::Account _other = _server.CreateAccount();
@@ -133,7 +137,8 @@ TEST_F(ChatTest, OnlyAModeratorMutesAndTheMuteLastsItsHours) {
 
     const Record notice = player->Await("chat.msg");
     EXPECT_EQ(notice->Get("isSystem"), Value(true));
-    EXPECT_EQ(JsonOf(notice, "line"), (json{{"type", "chat.mute"}, {"userID", _other.id}, {"time", 7200}, {"reason", "spam"}}));
+    EXPECT_EQ(JsonOf(notice, "line"),
+              (json{{"type", "chat.mute"}, {"userID", _other.id}, {"time", 7200}, {"reason", "spam"}}));
 
     _server.Advance(7199);
     _server.Restart();

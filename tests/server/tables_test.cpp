@@ -36,14 +36,17 @@ TEST(DocumentsTest, TheConfigurationLeadsToTheSocketsAndToEveryTable) {
 
     const LocalServer::Account account = server.CreateAccount();
     for (const char* socket : {"server_websocket", "service_websocket"}) {
-        EXPECT_EQ(CodeOf(WireClient(config[socket], config["client_key"]).LogIn(account.id, account.token)), "ok");
+        EXPECT_EQ(CodeOf(WireClient(config[socket], config["client_key"]).LogIn(account.id, account.token)),
+                  "ok");
     }
-    EXPECT_EQ(CodeOf(WireClient(config["auth_websocket"], config["client_key"]).Ask("auth/user.register")), "ok");
+    EXPECT_EQ(CodeOf(WireClient(config["auth_websocket"], config["client_key"]).Ask("auth/user.register")),
+              "ok");
 
     const std::string base = config["tables_path"][0];
     int tables = 0;
     for (const auto& file : std::filesystem::directory_iterator(AssetPath("tables"))) {
-        const std::string packed = Download(fmt::format("{}/{}.gz", base, file.path().filename().string())).value();
+        const std::string packed =
+            Download(fmt::format("{}/{}.gz", base, file.path().filename().string())).value();
         const std::string text = GzipDecompress(AsBytes(packed)).value();
         EXPECT_FALSE(ExpandoObject::FromJSONString(text)->GetList("list")->empty()) << file.path();
         ++tables;
@@ -99,7 +102,8 @@ TEST(TablesTest, ABrokenRuleIsRefusedWithItsTableAndRow) {
 
         json table = ReadAsset(fmt::format("tables/{}.json", damage.table));
         json& rows = table["list"];
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const json& each) { return each["id"] == damage.rowId; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const json& each) { return each["id"] == damage.rowId; });
         ASSERT_NE(row, rows.end()) << damage.complaint;
         row->merge_patch(json::parse(damage.change));
         if (row->is_null()) rows.erase(row);

@@ -26,7 +26,8 @@ void Tell(Event<Collider&> Collider::*notice, Collider& listener, Collider& othe
     if (listener.IsAlive()) RunHook(listener, "contact", [&] { (listener.*notice).Raise(other); });
 }
 
-void FindOverlapping(const Trigger& trigger, const std::vector<PlacedBody>& bodies, std::vector<Ref<Collider>>& found) {
+void FindOverlapping(const Trigger& trigger, const std::vector<PlacedBody>& bodies,
+                     std::vector<Ref<Collider>>& found) {
     const Shape& shape = trigger.shape;
     const Vec2 center = trigger.Owner().WorldPosition();
     const Vec2 along = Vec2{1, 0}.Rotated(trigger.Owner().Rotation());
@@ -90,7 +91,8 @@ void Contacts::Update() {
 
     std::vector<PlacedBody> bodies;
     bodies.reserve(listed<Body>.size());
-    for (const Ref<Body>& body : listed<Body>) bodies.push_back({body, body->Owner().WorldPosition(), body->radius});
+    for (const Ref<Body>& body : listed<Body>)
+        bodies.push_back({body, body->Owner().WorldPosition(), body->radius});
 
     std::vector<Ref<Collider>> overlapping;
     for (std::size_t i = 0, count = listed<Trigger>.size(); i < count; ++i) {

@@ -36,7 +36,8 @@ bool SetAside(const std::string& file) {
     for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.unreadable{}", file, n);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
-    Log::Error("[Preferences] {} cannot be read; {}", file, error ? "nothing will be saved" : "kept as " + aside);
+    Log::Error("[Preferences] {} cannot be read; {}", file,
+               error ? "nothing will be saved" : "kept as " + aside);
     return !error;
 }
 

@@ -6,7 +6,8 @@
 namespace pipfort {
 
 void LogHookFailure(const Component& component, const char* hook, const std::exception& failure) {
-    Log::Exception(failure, fmt::format("{}::{} of {}", TypeName(typeid(component)), hook, component.Owner().Name()));
+    Log::Exception(failure,
+                   fmt::format("{}::{} of {}", TypeName(typeid(component)), hook, component.Owner().Name()));
 }
 
 SceneTree& SceneTree::Get() {
@@ -57,7 +58,8 @@ void SceneTree::FreeDestroyed() {
     for (std::size_t done = 0; done < _graveyard.size();) {
         const TeardownScope teardown;
         for (Component* component : _graveyard[done++]->GetAllInTree<Component>()) {
-            if (component->_created) RunHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
+            if (component->_created)
+                RunHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
         }
     }
     // In the order of their death: a child that went first still has its view inside its parent's.
