@@ -40,11 +40,15 @@ void Register(Context& context, Request& request) {
     request.Answer("password", credentials.password);
 }
 
+// Not a conditional expression: GCC 12 destroys a half-built aggregate twice when a field throws inside one.
+int AuthenticatedUser(Accounts& accounts, const Request& request) {
+    if (request.Text("provider") != kInternalProvider) return accounts.Authenticate(ProvenIdentity(request));
+    return accounts.Authenticate(Credentials{request.Text("login"), request.Text("auth")});
+}
+
 void LogIn(Context& context, Request& request) {
     Accounts& accounts = context.accounts;
-    const int userId = request.Text("provider") == kInternalProvider
-                           ? accounts.Authenticate(Credentials{request.Text("login"), request.Text("auth")})
-                           : accounts.Authenticate(ProvenIdentity(request));
+    const int userId = AuthenticatedUser(accounts, request);
     request.Answer("id", userId);
     request.Answer("token", accounts.IssueToken(userId));
 

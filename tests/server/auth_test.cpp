@@ -37,6 +37,11 @@ protected:
     std::unique_ptr<WireClient> _auth = Connect(kAuthPath);
 };
 
+TEST_F(AuthTest, ALoginWithoutAPasswordIsRefused) {
+    const Record request = MakeRecord({{"provider", "__"}, {"login", _me.login}});
+    EXPECT_EQ(CodeOf(_auth->Ask("auth/user.login", request)), "paramsWrong");
+}
+
 TEST_F(AuthTest, ADeviceRegistersBindsAndIsTheSameUserAfterARestartWithNoSecretKeptInTheClear) {
     std::string kept;
     const int hook = Log::AddHook([&kept](const LogEntry& entry) { kept += entry.message + entry.trace; });
