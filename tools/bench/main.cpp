@@ -1,49 +1,65 @@
-// pipfort-bench: runs the benchmarks that the files beside this one register.
-#include <string>
-#include <vector>
+// pipfort-bench: measures the whole game against its targets, or the codecs by themselves.
+#include <csignal>
+#include <map>
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/prctl.h>
 
 #include "engine/base/command_line.h"
+#include "engine/base/log.h"
+#include "tools/bench/probes.h"
+#include "tools/bench/report.h"
 
-namespace pipfort {
+namespace pipfort::bench {
 namespace {
 
 const ProgramDescription kProgram{
     "pipfort-bench",
-    "Runs Pipfort's benchmarks.",
+    "Measures Pipfort, in a few minutes. What is drawn needs a display:\n"
+    "  xvfb-run -a -s '-screen 0 1280x1024x24' pipfort-bench",
     {
-        {"filter", "REGEX", "run only the benchmarks whose names match"},
-        {"list", "", "print the names instead of running"},
-        {"min-time", "SECONDS", "measure each benchmark for at least this long (default 0.5)"},
-        {"repeat", "N", "run each benchmark N times and print the spread"},
-        {"json", "", "print the results as JSON"},
+        {"only", "SECTION", "measure only one of " + SectionNames()},
+        {"codecs", "", "time the codecs instead"},
+        {"filter", "REGEX", "with --codecs: only those whose names match"},
+        {"probe", "JSON", "run one measurement in this process, as the report has its children do"},
     },
 };
 
-int Run(const CommandLine& line) {
-    std::vector<std::string> flags = {
-        kProgram.name,
-        fmt::format("--benchmark_list_tests={}", line.Has("list")),
-        fmt::format("--benchmark_min_time={}", line.Number("min-time", 0.5, 0.001, 3600)),
-        fmt::format("--benchmark_repetitions={}", line.Integer("repeat", 1, 1, 1000)),
-        fmt::format("--benchmark_format={}", line.Has("json") ? "json" : "console"),
-    };
-    std::vector<char*> argv;
-    for (std::string& flag : flags) argv.push_back(flag.data());
-    int argc = static_cast<int>(argv.size());
-    benchmark::Initialize(&argc, argv.data());
-
+int TimeCodecs(const std::string& filter, char** argv) {
+    int count = 1;
+    benchmark::Initialize(&count, argv);
     // The library prints its own line about a filter that is malformed or matches nothing.
-    const size_t matched = benchmark::RunSpecifiedBenchmarks(line.Text("filter", "all"));
+    const size_t matched = benchmark::RunSpecifiedBenchmarks(filter);
     benchmark::Shutdown();
     return matched > 0 ? 0 : 1;
 }
 
+int RunProbe(const Json& task) {
+    static const std::map<std::string, Json (*)(const Json&)> kProbes = {
+        {"battle", ProbeBattle}, {"opponent", ProbeOpponent}, {"bare scene", ProbeBareScene},
+        {"launch", ProbeLaunch}, {"openings", ProbeOpenings}, {"matches", ProbeMatches}};
+    // An opponent would otherwise play on after an interrupted report.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    fmt::print("{}\n", kProbes.at(task.at("probe"))(task).dump());
+    return 0;
+}
+
+int Bench(const CommandLine& line, char** argv) {
+    Log::SetPrintLevel(LogType::Exception);
+    if (line.Has("codecs")) return TimeCodecs(line.Text("filter", "all"), argv);
+    if (line.Has("probe")) return RunProbe(Json::parse(line.Text("probe")));
+    int qtArgumentCount = 1;
+    const QCoreApplication application(qtArgumentCount, argv);
+    PrintReport(line.Text("only"));
+    return 0;
+}
+
 }  // namespace
-}  // namespace pipfort
+}  // namespace pipfort::bench
 
 int main(int argc, char** argv) {
-    return pipfort::RunProgram(pipfort::kProgram, argc, argv, pipfort::Run);
+    using namespace pipfort::bench;
+    return pipfort::RunProgram(kProgram, argc, argv, [argv](const auto& line) { return Bench(line, argv); });
 }

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/application.h"
 #include "tools/headless/embedded_server.h"
+#include "tools/headless/system_time.h"
 
 namespace pipfort {
 namespace {
@@ -25,7 +26,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       _isStepped(options.serverUrl.empty() || options.steppedFrom),
       _steppedClock(options.steppedFrom.value_or(SystemClock().UtcMilliseconds())),
       _systemClock(options.speed),
-      _window(options.width, options.height),
+      _window(options.width, options.height, options.isShown),
       _server(MakeServer(options, _steppedClock)),
       _host({.profileFolder = options.profileFolder,
              .serverUrl = _server ? _server->Get().Url() : options.serverUrl,
@@ -50,8 +51,12 @@ void HeadlessGame::RunFrame() {
     } else {
         AwaitFrameTime(frameSeconds);
     }
+    const double realStart = SecondsOn(CLOCK_MONOTONIC);
+    const double logicStart = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     GetEngine().RunFrame();
+    _lastFrameCost.logic = SecondsOn(CLOCK_THREAD_CPUTIME_ID) - logicStart;
     _window.Settle();
+    _lastFrameCost.whole = SecondsOn(CLOCK_MONOTONIC) - realStart;
     if (_server) _server->CatchUp();
 }
 

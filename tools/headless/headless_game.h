@@ -25,6 +25,16 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     int width = 540;
     int height = 960;
+    // Draws every frame on the display, as the game's own window does.
+    bool isShown = false;
+};
+
+// In seconds.
+struct FrameCost {
+    // Processor time of the engine's frame.
+    double logic = 0;
+    // Real time of the engine's frame, the layouts and, in a window that is shown, the drawing.
+    double whole = 0;
 };
 
 class HeadlessGame {
@@ -38,6 +48,8 @@ public:
     void RunFrame();
     // Runs before every frame of a stepped clock, and may hold it back.
     void SetFrameGate(std::function<void()> gate) { _frameGate = std::move(gate); }
+
+    const FrameCost& LastFrameCost() const { return _lastFrameCost; }
 
     // Whether time stands still between frames.
     bool IsStepped() const { return _isStepped; }
@@ -59,6 +71,7 @@ private:
     SteppedClock _steppedClock;
     SystemClock _systemClock;
     double _lastFrameTime = 0;
+    FrameCost _lastFrameCost;
     OffscreenWindow _window;
     std::unique_ptr<EmbeddedServer> _server;
     GameHost _host;

@@ -30,7 +30,8 @@ void EnsureOffscreenApplication() {
 }
 
 struct OffscreenWindow::Assembly {
-    explicit Assembly(QSize size) : stage(Sized(window, size)) {}
+    Assembly(QSize size, bool isShown)
+        : window(isShown ? QQuickWindow() : QQuickWindow(&control)), stage(Sized(window, size)) {}
 
     void Send(QEvent&& event) { QCoreApplication::sendEvent(&window, &event); }
     void SendMouse(QEvent::Type type, Vec2 position, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -39,7 +40,7 @@ struct OffscreenWindow::Assembly {
     }
 
     QQuickRenderControl control;
-    QQuickWindow window{&control};
+    QQuickWindow window;
     // Goes after the stage. The software renderer frees a texture only in a sync after its picture has gone.
     const QScopeGuard<std::function<void()>> freeTextures{[this] {
         window.releaseResources();
@@ -48,10 +49,12 @@ struct OffscreenWindow::Assembly {
     Stage stage;
 };
 
-OffscreenWindow::OffscreenWindow(int width, int height) {
+OffscreenWindow::OffscreenWindow(int width, int height, bool isShown) {
     EnsureOffscreenApplication();
-    if (QQuickWindow::sceneGraphBackend() != "software") QQuickWindow::setSceneGraphBackend("software");
-    _assembly = std::make_unique<Assembly>(QSize(width, height));
+    if (!isShown && QQuickWindow::sceneGraphBackend() != "software")
+        QQuickWindow::setSceneGraphBackend("software");
+    _assembly = std::make_unique<Assembly>(QSize(width, height), isShown);
+    if (isShown) _assembly->window.show();
     _assembly->Send(QFocusEvent(QEvent::FocusIn));
 }
 
@@ -65,6 +68,7 @@ void OffscreenWindow::Settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Views().LayOut();
+    if (_assembly->window.isVisible()) QCoreApplication::processEvents();
 }
 
 void OffscreenWindow::Press(Vec2 position) {

@@ -16,12 +16,13 @@ void EnsureOffscreenApplication();
 
 class OffscreenWindow {
 public:
-    // In pixels.
-    explicit OffscreenWindow(int width = 540, int height = 960);
+    // In pixels. To time the drawing, `isShown` puts it on the display after all; that needs an application
+    // object that is set up as for the game's own window.
+    explicit OffscreenWindow(int width = 540, int height = 960, bool isShown = false);
     ~OffscreenWindow();
 
     ViewFactory& Views();
-    // After each frame: delivers what Qt has posted and settles the layouts.
+    // After each frame: delivers what Qt has posted and settles the layouts. A shown window draws.
     void Settle();
 
     // Positions are on the canvas.

@@ -1,0 +1,52 @@
+// The measurements. Each runs in a process of its own, so that it starts as cold and as small as the game
+// does, and hands its figures to the report. Times are seconds and sizes megabytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/headless/headless_game.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace pipfort::bench {
+
+using Json = nlohmann::ordered_json;
+
+// Each takes "profile" and "server", and what its comment names.
+
+// The master of a heavy battle: "opponent" (a user id), "mobs" (the counts to go through), "isShown".
+Json ProbeBattle(const Json& task);
+// The other player of that battle. Prints a line once it can be invited, and plays until it is stopped.
+Json ProbeOpponent(const Json& task);
+// A scene with nothing but "items" moving pictures.
+Json ProbeBareScene(const Json& task);
+// The game in its own window, from "startedAt" to the menu, and then left alone.
+Json ProbeLaunch(const Json& task);
+// The longest frame of the first opening of pages and popups.
+Json ProbeOpenings(const Json& task);
+// "count" duels against the bot, with a server of its own and as fast as they go.
+Json ProbeMatches(const Json& task);
+
+// --- What they share
+
+inline constexpr double kPatienceSeconds = 60;
+inline constexpr int kHeavyMobCount = 100;
+
+HeadlessOptions OptionsOf(const Json& task);
+// Sets Qt up as the game does, on software OpenGL and without the wait for the display.
+void MakeWindowApplication();
+QQuickWindow& ShownWindow();
+
+// Starts the game and returns in the menu.
+void EnterMenu(HeadlessGame& game);
+void AwaitAndTap(HeadlessGame& game, const std::string& name);
+
+// "median", "p99" and "worst".
+Json Spread(std::vector<double> samples);
+double ResidentMegabytes();
+
+}  // namespace pipfort::bench
