@@ -15,7 +15,9 @@ namespace {
 std::unique_ptr<EmbeddedServer> MakeServer(const HeadlessOptions& options, const Clock& clock) {
     if (!options.serverUrl.empty()) return nullptr;
     return std::make_unique<EmbeddedServer>(
-        server::ServerOptions{.dataDirectory = options.profileFolder + "/server", .seed = options.seed},
+        server::ServerOptions{.dataDirectory = options.profileFolder + "/server",
+                              .tablesDirectory = options.tablesFolder,
+                              .seed = options.seed},
         clock);
 }
 

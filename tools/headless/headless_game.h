@@ -17,6 +17,8 @@ struct HeadlessOptions {
     std::string profileFolder;
     // Empty: a server of its own, with its data in the profile folder, and frames as fast as they can run.
     std::string serverUrl;
+    // For a server of its own. Empty: the tables that ship.
+    std::string tablesFolder;
     // With a server elsewhere: how many times real time the clock runs.
     double speed = 1;
     // With a server elsewhere: step the clock all the same, from this date (UTC milliseconds).
