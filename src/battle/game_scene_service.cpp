@@ -10,6 +10,7 @@
 #include "battle/match_analytics.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
+#include "battle/realtime/room_memory.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/progress_bar.h"
@@ -38,6 +39,7 @@ GameSceneService::GameSceneService(ICharacterService& characterService,
       _serverService(serverService),
       _popupService(popupService) {
     _subscriptions.Add(EventMessage::OnRelayDisconnect, this, &GameSceneService::OnRelayDisconnect);
+    _subscriptions.Add(EventMessage::OnApplicationPause, this, &GameSceneService::OnApplicationPause);
     _subscriptions.Add(EventMessage::GameOver, this, &GameSceneService::OnGameOver);
     _subscriptions.Add(EventMessage::OnSceneLoaded, this, &GameSceneService::OnSceneLoaded);
 }
@@ -55,6 +57,11 @@ void GameSceneService::OnSceneLoaded(int scene) {
 
 void GameSceneService::OnRelayDisconnect() {
     EventController::Invoke(EventMessage::Disconnect, false);
+}
+
+// The match has gone on in the hands of the other player, while this client's clock stood still.
+void GameSceneService::OnApplicationPause(bool pause) {
+    if (!pause && !Realtime().IsMasterClient()) room_memory::RestoreClock();
 }
 
 void GameSceneService::MinusSP(int sp, bool isPlayer) {
@@ -133,6 +140,7 @@ void GameSceneService::OnPlayerDamage(bool isPlayer, int damage) {
     ProgressBar& bar = *(isShared ? view.hpPvE : isPlayer ? view.hpUser : view.hpOpponent);
     const float livesBefore = bar.Value();
     if (livesBefore > 0) bar.SetValue(livesBefore - static_cast<float>(damage));
+    room_memory::StoreLives();
     if (Realtime().IsOfflineMode() || DebugMode::debugMode) return;
 
     // Any other match is ended by the room server.

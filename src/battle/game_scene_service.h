@@ -55,6 +55,7 @@ private:
 
     void OnSceneLoaded(int scene);
     void OnRelayDisconnect();
+    void OnApplicationPause(bool pause);
     void OnGameOver();
 
     void StartGameScene();
@@ -64,6 +65,7 @@ private:
     void SetUpPowerUps(bool isPlayer);
     void FillBulletPool();
 
+    Routine RestoreFieldRoutine();
     Routine DamageCounterRoutine();
     Routine OnGameFinishRoutine();
 

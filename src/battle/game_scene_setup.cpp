@@ -12,6 +12,7 @@
 #include "battle/match_analytics.h"
 #include "battle/player_plates.h"
 #include "battle/realtime/realtime.h"
+#include "battle/realtime/room_memory.h"
 #include "battle/social/bot_manager.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
 #include "engine/base/log.h"
@@ -72,6 +73,16 @@ void GameSceneService::RestoreSides() {
         restore(player.properties, kUserDataProperty, player.userId == Realtime().LocalPlayer().userId);
     }
     if (_matchmakingService.IsBot()) restore(room->properties, kBotUserDataProperty, false);
+    // Before the start, which takes the clock of a master as it finds it.
+    room_memory::RestoreClock();
+    _routines.push_back(RoutineController::StartRoutine(RestoreFieldRoutine()));
+}
+
+// By the end of the frame the room has handed its dice back.
+Routine GameSceneService::RestoreFieldRoutine() {
+    co_await EndOfFrame();
+    room_memory::RestoreLives();
+    room_memory::RestoreCurses();
 }
 
 void GameSceneService::RestoreSide(const std::string& json, bool isPlayer) {

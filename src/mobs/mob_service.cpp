@@ -11,6 +11,7 @@
 #include "battle/game_scene_manager.h"
 #include "battle/i_game_scene_service.h"
 #include "battle/realtime/realtime.h"
+#include "battle/realtime/room_memory.h"
 #include "combat/bosses/boss_skill.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -85,6 +86,7 @@ void MobService::StartGame() {
     if (!Realtime().IsMasterClient() || _isGameOver) return;
     Log::Error("StartGame");
     StartMatchClock();
+    room_memory::StoreMatchStart();
     if (!_matchmakingService.IsOwner() && !DebugMode::offlineMode && !IsTutorial()) {
         if (const auto room = _matchmakingService.RoomApi()) room->Room().GameSetOwner();
     }

@@ -104,6 +104,8 @@ void Link::OnFrame(std::span<const std::uint8_t> frame) {
     if (const auto* welcome = std::get_if<wire::Welcome>(&*message)) {
         SyncClock(_helloSentAt, welcome->serverTime);
         _isWelcomed = true;
+        // A slow welcome has set the clock badly, and the game is about to read it.
+        if (_roundTripMs > kMaxUsableRoundTripMs) Send(wire::Ping{LocalTime()});
     }
     _inbox.push_back(std::move(*message));
 }

@@ -81,6 +81,8 @@ public:
     void HypnosisEffect();
     void SilenceEffect(int bossId);
     void RemoveSilence(int bossId);
+    // The id of that boss; 0 while the die is not silenced.
+    int SilencedBy() const;
     void MutationEffect();
     void DegradeEffect();
     void JokerEffect(DiceType otherDiceType);

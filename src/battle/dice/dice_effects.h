@@ -34,6 +34,7 @@ public:
     void HypnosisEffect();
     void SilenceEffect(int bossId);
     void RemoveSilenceEffect(int bossId);
+    int SilencedBy() const { return _modifiers.isSilenced ? _bossId : 0; }
     void MeteorEffect(float time);
     void PowerUp();
 

@@ -61,6 +61,10 @@ void Dice::RemoveSilence(int bossId) {
     _diceEffects->RemoveSilenceEffect(bossId);
 }
 
+int Dice::SilencedBy() const {
+    return _diceEffects->SilencedBy();
+}
+
 void Dice::MutationEffect() {
     _diceEffects->MutationEffect();
 }

@@ -7,6 +7,7 @@
 #include "battle/game_scene_manager.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
+#include "battle/realtime/room_memory.h"
 #include "combat/bosses/board_curses.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/scene_manager.h"
@@ -44,6 +45,7 @@ void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer)
         EventController::Invoke(EventMessage::SendSilence,
                                 SkillModel{.id = victim->diceSlot->index, .isP = isPlayer}, BossId());
     }
+    room_memory::StoreCurses();
 }
 
 void BossSilenceSkill::OnDisable() {
@@ -64,6 +66,7 @@ void BossSilenceSkill::Release() {
     const int bossId = std::exchange(_goneBossId, 0);
     EventController::Invoke(EventMessage::RemoveSilence, bossId);
     relay_event::kRemoveSilence.Send(bossId);
+    room_memory::StoreCurses();
 }
 
 void BossHypnosisSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {
@@ -71,6 +74,7 @@ void BossHypnosisSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlay
         victim->HypnosisEffect();
         relay_event::kHypnosis.Send(AddressOf(*victim));
     }
+    room_memory::StoreCurses();
 }
 
 void BossMeteorSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {

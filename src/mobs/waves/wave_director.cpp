@@ -32,6 +32,8 @@ constexpr const char* kWaveKey = "wave";
 constexpr const char* kWaveIdKey = "waveID";
 constexpr const char* kIdKey = "id";
 constexpr const char* kEnemyListKey = "enemyList";
+// [the seat whose lane has its mob, the mob type] while the other co-op lane waits for its own; else empty.
+constexpr const char* kHalfPairKey = "halfPair";
 constexpr const char* kBossWaveKey = "isBossWave";
 constexpr const char* kPlayerBossKilledKey = "isPlayerBossKilled";
 constexpr const char* kOpponentBossKilledKey = "isOpponentBossKilled";
@@ -146,10 +148,11 @@ Routine WaveDirector::WaveRoutine() {
         const std::vector<int> types = _enemyList->Types();
         const int type = Random::Pick(types);
         _spawner.Spawn(true, type, _gameSceneService.WaveCount());
-        if (IsPvE()) co_await WaitSeconds(kCoopStaggerSeconds);
-        _spawner.Spawn(false, type, _gameSceneService.WaveCount());
-        --_enemyList->counts[type];
-        StoreSpawns();
+        if (IsPvE()) {
+            StoreSpawns({Realtime().LocalPlayer().seat, type});
+            co_await WaitSeconds(kCoopStaggerSeconds);
+        }
+        FinishPair(false, type);
         if (!_isBossWave) co_await WaitSeconds(timeSpawn);
     }
     while (_isBossWave) co_await NextFrame();
@@ -160,6 +163,22 @@ Routine WaveDirector::WaveRoutine() {
     do {
         co_await NextFrame();
     } while (_timeDelay > 0);
+}
+
+void WaveDirector::FinishPair(bool isPlayer, int type) {
+    _spawner.Spawn(isPlayer, type, _gameSceneService.WaveCount());
+    --_enemyList->counts[type];
+    StoreSpawns();
+}
+
+// Starting the pair anew would give the earlier master's lane a mob too many, or a second boss.
+void WaveDirector::FinishInterruptedPair() {
+    const auto half =
+        relay::Unpack<relay::Seat, int>(RoomValue<relay::Array>(kHalfPairKey).value_or(relay::Array()));
+    if (!half) return;
+    const auto [servedSeat, type] = *half;
+    if (std::ranges::count(_enemyList->Types(), type) > 0)
+        FinishPair(servedSeat != Realtime().LocalPlayer().seat, type);
 }
 
 Routine WaveDirector::CooldownWaveRoutine() {
@@ -181,6 +200,7 @@ void WaveDirector::RecoverData() {
     if (row == rows.end()) _enemyList.reset();
     if (!_enemyList) return;
     _row = *row;
+    FinishInterruptedPair();
 
     _isBossWave = RoomFlag(kBossWaveKey);
     if (!_isBossWave) return;
@@ -247,8 +267,10 @@ void WaveDirector::SettleBossWave() {
     StoreBossWave();
 }
 
-void WaveDirector::StoreSpawns() {
-    Realtime().SetRoomProperties({{kIdKey, _spawner.LastId()}, {kEnemyListKey, _enemyList->ToJson()}});
+void WaveDirector::StoreSpawns(relay::Array halfPair) {
+    Realtime().SetRoomProperties({{kIdKey, _spawner.LastId()},
+                                  {kEnemyListKey, _enemyList->ToJson()},
+                                  {kHalfPairKey, std::move(halfPair)}});
 }
 
 void WaveDirector::StoreBossWave() {

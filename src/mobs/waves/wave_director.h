@@ -4,6 +4,7 @@
 
 #include "app/routines/routine_task.h"
 #include "mobs/waves/wave_plan.h"
+#include "relay/value.h"
 
 namespace pipfort {
 
@@ -41,11 +42,13 @@ private:
     Routine CooldownWaveRoutine();
 
     void RecoverData();
+    void FinishPair(bool isPlayer, int type);
+    void FinishInterruptedPair();
     bool InitNewWave();
     void InitBossWave(int bossType);
     void RemoveAllMobs();
     void SettleBossWave();
-    void StoreSpawns();
+    void StoreSpawns(relay::Array halfPair = {});
     void StoreBossWave();
 
     IServerService& _serverService;

@@ -1,0 +1,103 @@
+#include "battle/realtime/room_memory.h"
+
+#include <algorithm>
+
+#include "app/bus/event_controller.h"
+#include "battle/dice/dice.h"
+#include "battle/game_controller.h"
+#include "battle/game_scene_manager.h"
+#include "battle/realtime/realtime.h"
+#include "battle/records/skill_model.h"
+#include "engine/ui/progress_bar.h"
+#include "relay/network_view.h"
+
+namespace pipfort::room_memory {
+namespace {
+
+// The relay's time.
+constexpr const char* kMatchStartKey = "matchStart";
+// [the writer's seat, the writer's lives, the other side's lives]
+constexpr const char* kLivesKey = "lives";
+// A list of [the die's creator, its serial, the id of the boss that silences it or 0, whether it is
+// hypnotized]
+constexpr const char* kCursesKey = "curses";
+
+template <class T>
+std::optional<T> Stored(const char* key) {
+    const relay::Room* room = Realtime().CurrentRoom();
+    return room ? relay::Find<T>(room->properties, key) : std::nullopt;
+}
+
+void Store(const char* key, relay::Value value) {
+    if (Realtime().IsMasterClient()) Realtime().SetRoomProperties({{key, std::move(value)}});
+}
+
+ProgressBar& LifeBar(bool isPlayer) {
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    return *(GameController::IsPvE() ? view.hpPvE : isPlayer ? view.hpUser : view.hpOpponent);
+}
+
+std::vector<Ref<Dice>> AllDice() {
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    std::vector<Ref<Dice>> all = DiceOn(view.Field(true));
+    std::ranges::copy(DiceOn(view.Field(false)), std::back_inserter(all));
+    return all;
+}
+
+}  // namespace
+
+void StoreMatchStart() {
+    if (!Stored<relay::ServerTime>(kMatchStartKey)) Store(kMatchStartKey, Realtime().Now());
+}
+
+void RestoreClock() {
+    const auto start = Stored<relay::ServerTime>(kMatchStartKey);
+    if (!start) return;
+    const int milliseconds = std::max(relay::MillisecondsBetween(*start, Realtime().Now()), 0);
+    GameSceneManager::Instance()->timer = static_cast<float>(milliseconds) / 1000;
+}
+
+void StoreLives() {
+    Store(kLivesKey,
+          relay::Array{Realtime().LocalPlayer().seat, LifeBar(true).Value(), LifeBar(false).Value()});
+}
+
+void RestoreLives() {
+    const auto stored =
+        relay::Unpack<relay::Seat, float, float>(Stored<relay::Array>(kLivesKey).value_or(relay::Array()));
+    if (!stored) return;
+    const auto [writer, writersLives, otherLives] = *stored;
+    const bool isOwn = writer == Realtime().LocalPlayer().seat;
+    LifeBar(isOwn).SetValue(writersLives);
+    LifeBar(!isOwn).SetValue(otherLives);
+}
+
+void StoreCurses() {
+    relay::Array curses;
+    for (const Ref<Dice>& dice : AllDice()) {
+        if (!dice->IsSilenced() && !dice->IsHypnotized()) continue;
+        const relay::ViewId id = dice->RelayView().Id();
+        curses.emplace_back(relay::Array{id.creator, id.serial, dice->SilencedBy(), dice->IsHypnotized()});
+    }
+    Store(kCursesKey, std::move(curses));
+}
+
+void RestoreCurses() {
+    const std::vector<Ref<Dice>> all = AllDice();
+    for (const relay::Value& entry : Stored<relay::Array>(kCursesKey).value_or(relay::Array())) {
+        const auto curse = relay::Unpack<relay::Seat, int, int, bool>(entry);
+        if (!curse) continue;
+        const auto [creator, serial, bossId, isHypnotized] = *curse;
+        const auto found = std::ranges::find(all, relay::ViewId{creator, serial},
+                                             [](const Ref<Dice>& dice) { return dice->RelayView().Id(); });
+        if (found == all.end()) continue;
+        Dice& dice = **found;
+        if (isHypnotized) dice.HypnosisEffect();
+        if (bossId == 0) continue;
+        // On the bus, since the die's skills listen as well.
+        EventController::Invoke(EventMessage::SendSilence,
+                                SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
+    }
+}
+
+}  // namespace pipfort::room_memory
