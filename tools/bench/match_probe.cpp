@@ -58,9 +58,10 @@ void ReturnToMenu(HeadlessGame& game) {
     AwaitAndTap(game, "PopupResults/OkButton");
     game.Player().Await("MainScene", kPatienceSeconds);
     game.Player().Step(kCountingUpSeconds);
-    // A lost match brings a chest on offer, and any match may bring another league.
-    for (const std::string button :
-         {"PopupChest/CloseButton", "PopupChangeLevel/OkButton", "PopupChest/CloseButton"}) {
+    // The second win brings the rating prompt, a loss a chest on offer, and any match may bring another
+    // league.
+    for (const std::string button : {"ReviewSheet/CloseButton", "PopupChest/CloseButton",
+                                     "PopupChangeLevel/OkButton", "PopupChest/CloseButton"}) {
         if (!game.Player().TryFind(button)) continue;
         AwaitAndTap(game, button);
         game.Player().Step(kCountingUpSeconds);
