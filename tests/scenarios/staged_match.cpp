@@ -83,10 +83,10 @@ bool IsSameMob(const StateJson& one, const StateJson& other) {
     const auto gap = [&](const char* key) {
         return std::abs(one[key].get<double>() - other[key].get<double>());
     };
-    // A runner covers a good part of the lane while one message is on its way.
-    const bool isNear = one["type"] == kRunner || gap("distance") <= kDistanceTolerance;
-    return one["id"] == other["id"] && one["type"] == other["type"] && one["own"] != other["own"] && isNear &&
-           gap("hp") <= kHpTolerance * kBossHp;
+    // A runner covers a good part of the lane, and takes several shots, while one message is on its way.
+    const bool isNear = one["type"] == kRunner ||
+                        (gap("distance") <= kDistanceTolerance && gap("hp") <= kHpTolerance * kBossHp);
+    return one["id"] == other["id"] && one["type"] == other["type"] && one["own"] != other["own"] && isNear;
 }
 
 // The first thing that the two clients show differently; empty when there is none.
