@@ -259,6 +259,18 @@ TEST_F(BoardTest, ARejoinRestoresTheSideAndTheSharedLives) {
     EXPECT_EQ(At(0)->PowerUp(), 3);
 }
 
+// The results come up at the end, and a bubble on its way then would cover their banner.
+TEST_F(BoardTest, TheEndClearsEmotesAndLetsNoMoreIn) {
+    Start();
+    Receive(39, 1);
+    EXPECT_TRUE(Find("PopupEmotion"));
+    EventController::Invoke(EventMessage::GameOver);
+    Seconds(1);
+    EXPECT_FALSE(Find("PopupEmotion"));
+    Receive(39, 2);
+    EXPECT_FALSE(Find("PopupEmotion"));
+}
+
 TEST_F(BoardTest, EmotesShowUnlessMutedAndGivingUpAsksFirst) {
     Start();
     Tap("MuteToggle");

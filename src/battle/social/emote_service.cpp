@@ -28,6 +28,7 @@ EmoteService::EmoteService(IPopupService& popupService) : _popupService(popupSer
     _subscriptions.Add(EventMessage::OnSceneLoaded, this, &EmoteService::OnSceneLoaded);
     _subscriptions.Add(EventMessage::OnSceneUnloaded, this, &EmoteService::OnSceneUnloaded);
     _subscriptions.Add(EventMessage::OnPlayerDamaged, this, &EmoteService::OnPlayerDamaged);
+    _subscriptions.Add(EventMessage::GameOver, this, &EmoteService::OnGameOver);
 }
 
 void EmoteService::SendEmote(int id) {
@@ -37,12 +38,14 @@ void EmoteService::SendEmote(int id) {
 }
 
 void EmoteService::OnEmoteReceived(int id) {
-    if (GameSceneManager::Instance()->muteToggleClick->IsOn()) return;
+    if (_isOver || GameSceneManager::Instance()->muteToggleClick->IsOn()) return;
     _popupService.ShowPopup<IPopupEmotionService>({id, false});
 }
 
 void EmoteService::OnSceneLoaded(int scene) {
-    if (scene != kGameSceneIndex || !GameController::IsBot()) return;
+    if (scene != kGameSceneIndex) return;
+    _isOver = false;
+    if (!GameController::IsBot()) return;
     const bool botHasFeelings = Happens(Bot().BotEmojiChance);
     _botEmoteCount = Random::Range(1, Bot().BotEmojiMaxCount + 1);
     Log::Error("Bot inited: botEmoteCount = {}, botEmote = {}", _botEmoteCount, botHasFeelings);
@@ -50,7 +53,17 @@ void EmoteService::OnSceneLoaded(int scene) {
 }
 
 void EmoteService::OnSceneUnloaded(int scene) {
-    if (scene != kGameSceneIndex) return;
+    if (scene == kGameSceneIndex) StopBotEmotes();
+}
+
+// A bubble that came late, a jeer at the last life or the other player's, would cover the results' banner.
+void EmoteService::OnGameOver() {
+    _isOver = true;
+    StopBotEmotes();
+    _popupService.HidePopup<IPopupEmotionService>();
+}
+
+void EmoteService::StopBotEmotes() {
     for (const RoutineTaskPtr& task : std::exchange(_botEmotes, {})) StopIfAny(task);
 }
 

@@ -24,6 +24,8 @@ private:
     void OnSceneLoaded(int scene);
     void OnSceneUnloaded(int scene);
     void OnPlayerDamaged(bool isPlayer);
+    void OnGameOver();
+    void StopBotEmotes();
 
     void MaybeCastBotEmote(float chance, const std::vector<int>& emotes);
     Routine BotEmoteRoutine(int id);
@@ -33,6 +35,8 @@ private:
     std::vector<RoutineTaskPtr> _botEmotes;
     // How many more the bot may show in this match.
     int _botEmoteCount = 0;
+    // From the end of a match until the next one: the results own the screen.
+    bool _isOver = false;
 };
 
 }  // namespace pipfort
