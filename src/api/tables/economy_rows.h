@@ -102,7 +102,9 @@ struct ParloTableItemsItem : TableRow<ParloTableItemsItem> {
         (int, typeID),
         (std::string, stringID),
         (std::string, slotID),
-        (int, groupID))
+        (int, groupID),
+        // What a gem pack gives.
+        (int, hardMoney))
 
     ItemAttrs attrs;
 

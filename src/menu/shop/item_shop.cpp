@@ -45,6 +45,11 @@ void ItemShop::Init(const platform::ProductMetadata* metadata) {
     _priceAndIsoCurrencyCodeText->SetText(metadata ? FormatStorePrice(*metadata) : "");
 }
 
+void ItemShop::ShowGems(int gems) {
+    if (Object* amount = Owner().TryFind("AmountText"); amount && gems > 0)
+        amount->GetOrAdd<Text>().SetText(std::to_string(gems));
+}
+
 void ItemShop::OnEnable() {
     _subscriptions.Add(EventMessage::BlockShopButtons, this, &ItemShop::BlockShopButtons);
 }

@@ -24,6 +24,8 @@ public:
     void SetSKU();
     // Without metadata the price stays empty.
     void Init(const platform::ProductMetadata* metadata);
+    // The gems that the product gives, on the cells that show an amount.
+    void ShowGems(int gems);
 
     std::string SKU;
 

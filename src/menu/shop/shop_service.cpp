@@ -26,9 +26,13 @@ void ShopService::OnSceneLoaded(int scene) {
 }
 
 void ShopService::ShopInit(const MenuShop& shop) const {
+    const auto& products = _serverService.Tables()->Items.Items();
     for (const Ref<ItemShop>& cell : shop.ItemShopList) {
         cell->SetSKU();
         cell->Init(_iapService.GetProductMetadata(cell->SKU));
+        const auto row = products.FirstWhere(
+            [&](const ParloTableItemsItem& product) { return product.stringID == cell->SKU; });
+        if (row) cell->ShowGems(row->hardMoney);
     }
 }
 

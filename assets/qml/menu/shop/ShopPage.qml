@@ -91,7 +91,6 @@ MenuPage {
                         objectName: "GemPack" + index
                         nameTerm: "SHOP_GEMS_" + (index + 1)
                         sprite: "shop/gems_" + (index + 1)
-                        amount: [80, 220, 500, 1100, 3000, 6500][index]
                     }
                 }
             }
