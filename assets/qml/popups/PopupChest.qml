@@ -5,12 +5,27 @@ import "../theme"
 
 PopupFrame {
     component Content: Well {
+        id: content
+
         property alias icon: picture.sprite
         property alias iconTint: picture.tint
         property alias term: name.term
         property alias termColor: name.color
+        // The odd one out at the end takes the whole row, and leaves no hole beside it.
+        readonly property bool spansRow: {
+            const cells = parent ? parent.children : [];
+            let shown = 0;
+            let last = null;
+            for (let i = 0; i < cells.length; ++i) {
+                if (cells[i].visible && cells[i].objectName) {
+                    ++shown;
+                    last = cells[i];
+                }
+            }
+            return shown % 2 === 1 && last === content;
+        }
 
-        width: (parent.width - Theme.gapSmall) / 2
+        width: spansRow ? parent.width : Math.floor((parent.width - Theme.gapSmall) / 2)
         height: 132
         visible: false
 
@@ -65,9 +80,8 @@ PopupFrame {
         term: "CHEST_CONTENTS"
     }
 
-    Grid {
+    Flow {
         width: parent.width
-        columns: 2
         spacing: Theme.gapSmall
         bottomPadding: Theme.gapSmall
 
