@@ -63,6 +63,25 @@ TEST_F(PagerTest, OnlyAJumpReportsThePageThatIsAlreadyShown) {
     EXPECT_THAT(switches, ElementsAre(2, 2));
 }
 
+TEST_F(PagerTest, MarksAreShownOnlyWhenEachPageHasOne) {
+    for (const int marks : {0, 2}) {
+        SCOPED_TRACE(fmt::format("{} marks", marks));
+        const long warnings = log.Count("Different count of pages and selection icons");
+        Object& other = Show(TestTemplate("Pager"), [marks](Object& screen) {
+            auto& view = screen.Find("Pager").Add<ScrollRectExt>();
+            view.useSnap = true;
+            for (int mark = 0; mark < marks; ++mark)
+                view.selectedPages.emplace_back(screen.Find(fmt::format("Mark{}", mark)).Get<Image>());
+        });
+        other.Find("Pager").Get<ScrollRectExt>()->LerpToPage(1);
+        player.Step(1.5);
+        EXPECT_EQ(log.Count("Different count of pages and selection icons"), warnings + 1);
+        for (int mark = 0; mark < marks; ++mark)
+            EXPECT_FALSE(other.Find(fmt::format("Mark{}", mark)).IsActiveSelf());
+        other.Destroy();
+    }
+}
+
 TEST_F(PagerTest, AListHandsDragsAcrossItToThePager) {
     const ScrollView& list = *root.Find("Page0").Get<ScrollView>();
     pager.SetPage(0);

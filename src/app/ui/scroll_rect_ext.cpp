@@ -97,7 +97,7 @@ void ScrollRectExt::Glide() {
 
 void ScrollRectExt::InitPageSelection() {
     _showPageSelection = !selectedPages.empty() && std::ssize(selectedPages) == PageCount();
-    if (!selectedPages.empty() && !_showPageSelection) {
+    if (std::ssize(selectedPages) != PageCount()) {
         Log::Warning("Different count of pages and selection icons - will not show page selection");
     }
     _previousPageSelectionIndex = -1;
