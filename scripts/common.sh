@@ -44,7 +44,12 @@ build() {
     CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 ninja -C "build/$preset" -j "$(jobs_that_fit)" "$@" || fail "the $preset build failed"
 }
 
-# One job for each core, as far as each finds a gigabyte of memory.
+# One job for each core, as far as each finds a gigabyte of memory; PIPFORT_JOBS sets another number.
 jobs_that_fit() {
+    if [[ ${PIPFORT_JOBS-} ]]; then
+        [[ $PIPFORT_JOBS =~ ^[1-9][0-9]*$ ]] || fail "PIPFORT_JOBS must be a number of jobs, not '$PIPFORT_JOBS'"
+        echo "$PIPFORT_JOBS"
+        return
+    fi
     awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1000000); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo
 }
