@@ -17,8 +17,12 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null ||
+            fail "some packages are missing and there is no sudo; as root, run: apt-get install ${missing[*]}"
+        sudo=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
         fail "could not install the packages"
