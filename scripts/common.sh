@@ -1,6 +1,8 @@
 # Shared by ./play and ./check: installing packages and building a preset. Run from the project's root.
 
-say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
+say() {
+    if [[ -t 2 ]]; then printf '\033[1m==> %s\033[0m\n' "$*" >&2; else printf '==> %s\n' "$*" >&2; fi
+}
 
 fail() {
     printf '%s: %s\n' "$(basename "$0")" "$*" >&2
