@@ -9,6 +9,8 @@ fail() {
     exit 1
 }
 
+[[ ${PIPFORT_JOBS-} =~ ^([1-9][0-9]*)?$ ]] || fail "PIPFORT_JOBS must be a number of jobs, not '$PIPFORT_JOBS'"
+
 # install_packages SECTION...: whatever is missing from those sections of scripts/packages.txt.
 install_packages() {
     local missing=() package sudo=()
@@ -52,10 +54,6 @@ build() {
 
 # One job for each core, as far as each finds a gigabyte of memory; PIPFORT_JOBS sets another number.
 jobs_that_fit() {
-    if [[ ${PIPFORT_JOBS-} ]]; then
-        [[ $PIPFORT_JOBS =~ ^[1-9][0-9]*$ ]] || fail "PIPFORT_JOBS must be a number of jobs, not '$PIPFORT_JOBS'"
-        echo "$PIPFORT_JOBS"
-        return
-    fi
+    [[ ${PIPFORT_JOBS-} ]] && echo "$PIPFORT_JOBS" && return
     awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1000000); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo
 }
