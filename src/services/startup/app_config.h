@@ -1,6 +1,7 @@
 // The remote configuration, with the built-in server configuration as its default.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "data/value.h"
@@ -9,8 +10,10 @@ namespace pipfort {
 
 class AppConfig {
 public:
-    // The attempt to fetch the configuration is over, whichever way it went.
-    static inline bool IsInitialized = false;
+    // The attempt to fetch the configuration is over, whichever way it went. Written from the facility's
+    // callbacks and read by the start-up routine once a frame, so it stays sound for a facility that answers
+    // from a thread of its own.
+    static inline std::atomic<bool> IsInitialized = false;
 
     static void InitRemoteConfig();
     // The built-in configuration of the current mode.
