@@ -35,6 +35,7 @@ const ProgramDescription kProgram{
         {"fps", "N", "frames a second; fewer run faster and cost the dice a little speed (default: 60)"},
         {"seed", "N", "for all chance (default: 1)"},
         {"verbose", "", "print every match"},
+        {"trace", "", "print every wave of every match: clock, lives, mobs and both boards"},
     },
 };
 
@@ -102,7 +103,8 @@ int Run(const CommandLine& line) {
         .seed = static_cast<std::uint32_t>(line.Integer("seed", 1, 0, std::numeric_limits<int>::max())),
         .upgrades = line.Integer("upgrades", 0, 0, 100),
         .secondsPerMove = line.Number("pace", 0.5, 0.1, 60),
-        .framesPerSecond = line.Integer("fps", 60, 10, 240)};
+        .framesPerSecond = line.Integer("fps", 60, 10, 240),
+        .isTraced = line.Has("trace")};
     const bool isTutorial = options.kind == MatchKind::Tutorial;
     if (isTutorial && line.Has("swap")) throw std::runtime_error("the tutorial deals its own deck");
     const int matches = isTutorial ? 1 : line.Integer("matches", 10, 1, 100'000);

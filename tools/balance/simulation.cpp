@@ -5,10 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "battle/board/dice_power_up.h"
+#include "battle/dice/dice.h"
 #include "battle/game_scene_manager.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/progress_bar.h"
+#include "mobs/mob.h"
+#include "mobs/mob_pooling_objects.h"
 #include "mobs/waves/wave_director.h"
 #include "server/context.h"
 #include "server/game/variables.h"
@@ -103,7 +108,9 @@ MatchResult Simulation::Fight() {
     MatchResult result;
     const double start = Time::Now();
     while (!_game.Player().TryFind("OkButton")) {
-        result.wave = std::max(result.wave, WaveDirector::WaveInRoom());
+        const int wave = WaveDirector::WaveInRoom();
+        if (_options.isTraced && wave > result.wave) Trace(wave);
+        result.wave = std::max(result.wave, wave);
         if (Time::Now() - start > kLongestMatchSeconds)
             throw std::runtime_error(fmt::format("the match did not end; it was in wave {}", result.wave));
         player.Move();
@@ -112,6 +119,34 @@ MatchResult Simulation::Fight() {
     result.seconds = view.timer;
     result.isWon = _options.kind == MatchKind::Duel && _game.Player().TryFind("TextWin");
     return result;
+}
+
+// Each board as its dice and grades, then its power-up levels: "fir3 ear1 +2+1+1+1+1".
+std::string Simulation::Board(bool isPlayer) {
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    std::string text;
+    for (const Ref<Dice>& dice : DiceOn(view.Field(isPlayer)))
+        text += fmt::format("{}{} ", DiceTypeName(dice->Type()).substr(0, 3), dice->CurrentGrade());
+    for (const Ref<DicePowerUp>& button : view.PowerUps(isPlayer))
+        text += fmt::format("+{}", button->powerUpLevel);
+    return text;
+}
+
+void Simulation::Trace(int wave) const {
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    const bool isPvE = _options.kind == MatchKind::Coop;
+    std::size_t mobs = 0;
+    float mostHP = 0;
+    for (const auto& pool :
+         {view.mobPoolingObjects, view.opponentPoolingObjects, view.mobPoolingObjectsPvE}) {
+        for (const Ref<Mob>& mob : pool->ActiveMobs()) {
+            mostHP = std::max(mostHP, mob->HP());
+            ++mobs;
+        }
+    }
+    fmt::print("  wave {:3} at {:5.0f} s, lives {}, {} mobs, most hp {:.0f}\n    {}\n    {}\n", wave,
+               view.timer, (isPvE ? view.hpPvE : view.hpUser)->Value(), mobs, mostHP, Board(true),
+               Board(false));
 }
 
 }  // namespace pipfort::balance

@@ -21,6 +21,7 @@ struct SimulationOptions {
     int upgrades = 0;  // Levels above its start level that every die has.
     double secondsPerMove = 0.5;
     int framesPerSecond = 60;
+    bool isTraced = false;  // A line for each wave: clock, lives, mobs and both boards.
 };
 
 struct MatchResult {
@@ -41,6 +42,8 @@ private:
     void Equip(const std::vector<DiceType>& deck);
     void EnterBattle();
     MatchResult Fight();
+    void Trace(int wave) const;
+    static std::string Board(bool isPlayer);
 
     SimulationOptions _options;
     QTemporaryDir _profile;
