@@ -2,13 +2,23 @@
 import QtQuick
 import "../engine"
 import "../theme"
+import "steps.js" as Steps
 
 TextWidget {
+    id: root
+
     property real fontSize: Theme.fontBody
+    // Hits on one mob come in bursts, often of one amount: each number steps aside from the one before instead
+    // of landing on it. Diagonally, so that two of them side by side never read as one long number.
+    property int drift: 0
 
     width: 320
     // It is centred on a mob and written at its top, which leaves the mob in sight.
     height: 180
+    transform: Translate {
+        x: 20 * root.drift
+        y: 34 * root.drift
+    }
     font.family: Theme.fontFamily
     font.weight: Font.Black
     font.pixelSize: fontSize * 0.8
@@ -16,4 +26,5 @@ TextWidget {
     styleColor: Theme.ink
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignTop
+    onVisibleChanged: if (visible) drift = Steps.next()
 }
