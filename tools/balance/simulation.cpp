@@ -144,9 +144,12 @@ void Simulation::Trace(int wave) const {
             ++mobs;
         }
     }
+    // A duel's lives are the player's and then the bot's.
+    const std::string lives = isPvE
+                                  ? fmt::format("{}", view.hpPvE->Value())
+                                  : fmt::format("{} and {}", view.hpUser->Value(), view.hpOpponent->Value());
     fmt::print("  wave {:3} at {:5.0f} s, lives {}, {} mobs, most hp {:.0f}\n    {}\n    {}\n", wave,
-               view.timer, (isPvE ? view.hpPvE : view.hpUser)->Value(), mobs, mostHP, Board(true),
-               Board(false));
+               view.timer, lives, mobs, mostHP, Board(true), Board(false));
 }
 
 }  // namespace pipfort::balance
