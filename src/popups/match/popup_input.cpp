@@ -51,8 +51,7 @@ void PopupInputService::ConfirmName(const std::string& placeholder) {
     if (!LiveView()) return;
     const std::string typed = LiveView()->inputField->GetText();
     HidePopup();
-    const bool isBlank = typed.find_first_not_of(' ') == std::string::npos;
-    _characterService.SetUserName(isBlank ? placeholder : typed);
+    _characterService.SetUserName(typed.empty() ? placeholder : typed);
 }
 
 void PopupInputService::ConfirmID(bool isPvp) {
