@@ -131,6 +131,7 @@ private:
         std::unique_ptr<QWebSocket> webSocket;
         std::unique_ptr<Socket> socket;
         std::unique_ptr<SocketHandler> handler;
+        std::uint64_t received = 0;
     };
 
     void Open(QWebSocket* webSocket) {
@@ -161,6 +162,7 @@ private:
     void Deliver(Connection& connection, const QByteArray& bytes) {
         RunGuarded("a websocket message",
                    [&] { connection.handler->OnMessage(std::string_view(bytes.data(), bytes.size())); });
+        ++connection.received;
         ++traffic.received;
     }
 
@@ -170,6 +172,8 @@ private:
         closed.mapped().webSocket->disconnect(this);
         RunGuarded("a websocket's close", [&] { closed.mapped().handler->OnClosed(); });
         ++traffic.closed;
+        traffic.receivedOnClosed += closed.mapped().received;
+        traffic.sentOnClosed += closed.mapped().socket->Sent();
     }
 
     QWebSocketServer _upgrader{QString(), QWebSocketServer::NonSecureMode};

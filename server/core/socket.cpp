@@ -10,6 +10,7 @@ namespace pipfort::server {
 void Socket::Send(std::string_view bytes) {
     if (_socket.state() != QAbstractSocket::ConnectedState) return;
     ++_traffic.sent;
+    ++_sent;
     _socket.sendBinaryMessage(QByteArray(bytes.data(), std::ssize(bytes)));
 }
 

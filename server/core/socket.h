@@ -1,6 +1,7 @@
 // One accepted websocket. It belongs to the gateway and stays valid until its handler has been destroyed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,13 @@ public:
     // The URL of another of this server's websocket paths, by the host name this peer used.
     std::string UrlOf(std::string_view path) const;
 
+    // The messages sent on this socket.
+    std::uint64_t Sent() const { return _sent; }
+
 private:
     QWebSocket& _socket;
     Traffic& _traffic;
+    std::uint64_t _sent = 0;
 };
 
 // Speaks one protocol on one socket.

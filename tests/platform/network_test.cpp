@@ -5,6 +5,7 @@
 #include "platform/network_traffic.h"
 #include "platform/web_socket.h"
 #include "tests/support/device_test.h"
+#include "tests/support/local_server.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/scripted_web_server.h"
 
@@ -75,6 +76,30 @@ TEST_F(WebSocketTest, AHandlerMayDestroyTheSocket) {
 
     ASSERT_TRUE(RunUntilAllClosed());
     EXPECT_THAT(notices, ElementsAre("opened", "go away"));
+}
+
+TEST_F(WebSocketTest, AnEndedSocketSettlesItsMessagesAndCountsNoMore) {
+    const auto unsettled = [] {
+        const NetworkTraffic& traffic = Traffic();
+        return std::pair(traffic.messagesSent - traffic.messagesSentOnEnded,
+                         traffic.messagesReceived - traffic.messagesReceivedOnEnded);
+    };
+    const auto before = unsettled();
+    Open(server.Url());
+    ASSERT_TRUE(RunUntil([&] { return socket->IsOpen(); }));
+    socket->SendText(HaxeSerializer::Run(MakeRecord({{"messageType", "ping"}})));
+    server.SendFrame(AsBytes("one"));
+    ASSERT_TRUE(RunUntil([&] { return server.requests.size() == 1 && notices.size() == 2; }));
+    EXPECT_EQ(unsettled(), std::pair(before.first + 1, before.second + 1));
+
+    // The end has happened on the network thread, and its notice waits for the next frame.
+    server.Close();
+    ASSERT_TRUE(PumpEventsUntil([] { return Traffic().openSockets == 0; }));
+    const std::int64_t sent = Traffic().messagesSent;
+    socket->SendText(HaxeSerializer::Run(MakeRecord({{"messageType", "late"}})));
+    EXPECT_EQ(Traffic().messagesSent, sent);
+    EXPECT_EQ(unsettled(), before);
+    ASSERT_TRUE(RunUntilAllClosed());
 }
 
 TEST_F(WebSocketTest, AFailedConnectGivesOneCloseNotice) {

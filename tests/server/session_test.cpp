@@ -97,8 +97,10 @@ TEST_F(SessionTest, TrafficCountsEveryMessageAndSocket) {
     ExpectOk(_game->Ask("kit/user.ping"));
     _game.reset();
     ASSERT_TRUE(_server.PumpUntil([&] { return !_server.Context().game.IsOnline(_me.id); }));
-    EXPECT_EQ(_server.Get().WebSocketTraffic(),
-              (Traffic{.opened = 1, .closed = 1, .received = 2, .sent = 2}));
+    EXPECT_EQ(
+        _server.Get().WebSocketTraffic(),
+        (Traffic{
+            .opened = 1, .closed = 1, .received = 2, .sent = 2, .receivedOnClosed = 2, .sentOnClosed = 2}));
 }
 
 }  // namespace

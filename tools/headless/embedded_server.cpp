@@ -37,9 +37,17 @@ void EmbeddedServer::CatchUp() {
 EmbeddedServer::Backlog EmbeddedServer::CurrentBacklog() const {
     const platform::NetworkTraffic& client = platform::Traffic();
     const server::Traffic served = _server.WebSocketTraffic();
-    return {client.operationsInFlight, client.messagesSent - static_cast<std::int64_t>(served.received),
-            static_cast<std::int64_t>(served.sent) - client.messagesReceived,
-            client.openSockets - static_cast<std::int64_t>(served.opened - served.closed)};
+    // Only the messages of sockets that are open at both ends, since what was on its way when one end closed
+    // a socket never arrives. While one end alone has closed a socket, the counts of sockets differ.
+    const auto remaining = [](std::uint64_t all, std::uint64_t gone) {
+        return static_cast<std::int64_t>(all - gone);
+    };
+    return {client.operationsInFlight,
+            client.messagesSent - client.messagesSentOnEnded -
+                remaining(served.received, served.receivedOnClosed),
+            remaining(served.sent, served.sentOnClosed) -
+                (client.messagesReceived - client.messagesReceivedOnEnded),
+            client.openSockets - remaining(served.opened, served.closed)};
 }
 
 bool EmbeddedServer::IsQuiet() const {

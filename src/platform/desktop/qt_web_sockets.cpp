@@ -1,6 +1,7 @@
 #include "platform/desktop/qt_web_sockets.h"
 
 #include <chrono>
+#include <mutex>
 
 #include <QPointer>
 #include <QTimer>
@@ -24,11 +25,35 @@ struct Listener {
     bool open = false;
 };
 
+// The messages sent on one socket. The main thread counts them, and the network thread settles them once the
+// socket has ended; what is sent after that goes nowhere and is not counted.
+class SentTally {
+public:
+    bool Count() {
+        const std::lock_guard lock(_mutex);
+        if (_hasEnded) return false;
+        ++_count;
+        ++Traffic().messagesSent;
+        return true;
+    }
+
+    void Settle() {
+        const std::lock_guard lock(_mutex);
+        _hasEnded = true;
+        Traffic().messagesSentOnEnded += _count;
+    }
+
+private:
+    std::mutex _mutex;
+    std::int64_t _count = 0;
+    bool _hasEnded = false;
+};
+
 // The network thread's side of a socket. It deletes itself once the connection has ended.
 class Connection : public QObject {
 public:
-    Connection(QObject& owner, std::weak_ptr<Listener> listener)
-        : QObject(&owner), _listener(std::move(listener)) {
+    Connection(QObject& owner, std::weak_ptr<Listener> listener, std::shared_ptr<SentTally> sent)
+        : QObject(&owner), _listener(std::move(listener)), _sent(std::move(sent)) {
         _socket.setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         _socket.setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
         _timeLimit.setSingleShot(true);
@@ -89,6 +114,7 @@ private:
             listener.handlers.message({reinterpret_cast<const std::uint8_t*>(payload.constData()),
                                        static_cast<std::size_t>(payload.size())});
         });
+        ++_received;
         ++Traffic().messagesReceived;
     }
 
@@ -102,11 +128,15 @@ private:
             if (listener.handlers.closed) listener.handlers.closed();
         });
         if (wasOpen) --Traffic().openSockets;
+        _sent->Settle();
+        Traffic().messagesReceivedOnEnded += _received;
         _operation.reset();
         deleteLater();
     }
 
     std::weak_ptr<Listener> _listener;
+    std::shared_ptr<SentTally> _sent;
+    std::int64_t _received = 0;
     QWebSocket _socket;
     QTimer _timeLimit;
     State _state = State::Connecting;
@@ -118,9 +148,9 @@ class QtWebSocket : public WebSocket {
 public:
     QtWebSocket(const std::shared_ptr<NetworkThread>& thread, const QUrl& url, WebSocketHandlers handlers)
         : _thread(thread), _listener(std::make_shared<Listener>(Listener{std::move(handlers)})) {
-        thread->Post([connection = _connection, listener = std::weak_ptr(_listener), url,
+        thread->Post([connection = _connection, listener = std::weak_ptr(_listener), sent = _sent, url,
                       operation = std::make_shared<OperationInFlight>()](QObject& owner) {
-            *connection = new Connection(owner, listener);
+            *connection = new Connection(owner, listener, sent);
             (*connection)->Open(url, operation);
         });
     }
@@ -134,16 +164,14 @@ public:
     bool IsOpen() const override { return _listener->open && !_thread.expired(); }
 
     void SendText(std::string_view text) override {
-        if (!IsOpen()) return;
-        ++Traffic().messagesSent;
+        if (!IsOpen() || !_sent->Count()) return;
         WithConnection([message = QString::fromUtf8(text.data(), std::ssize(text))](Connection& connection) {
             connection.Socket().sendTextMessage(message);
         });
     }
 
     void SendBinary(std::span<const std::uint8_t> bytes) override {
-        if (!IsOpen()) return;
-        ++Traffic().messagesSent;
+        if (!IsOpen() || !_sent->Count()) return;
         const QByteArray message(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
         WithConnection([message](Connection& connection) { connection.Socket().sendBinaryMessage(message); });
     }
@@ -163,6 +191,7 @@ private:
 
     std::weak_ptr<NetworkThread> _thread;
     std::shared_ptr<Listener> _listener;
+    std::shared_ptr<SentTally> _sent = std::make_shared<SentTally>();
     // Read and written on the network thread only.
     std::shared_ptr<QPointer<Connection>> _connection = std::make_shared<QPointer<Connection>>();
 };
