@@ -21,14 +21,43 @@ constexpr size_t kMaxInputSize = std::numeric_limits<int>::max();
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
+// Setting a stream up costs more than deflating a small record, and records go out several times a
+// second, so each thread keeps a stream for each format and resets it for the next piece.
+class Deflater {
+public:
+    explicit Deflater(int format) {
+        if (deflateInit2(&_z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, format, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK) {
+            throw std::bad_alloc();
+        }
+    }
+    ~Deflater() { deflateEnd(&_z); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    z_stream& Reset() {
+        deflateReset(&_z);
+        return _z;
+    }
+
+private:
+    z_stream _z{};
+};
+
+z_stream& ResetDeflater(int format) {
+    if (format == kGzipFormat) {
+        thread_local Deflater gzip(kGzipFormat);
+        return gzip.Reset();
+    }
+    thread_local Deflater zlib(kZlibFormat);
+    return zlib.Reset();
+}
+
 Bytes Compress(ByteSpan content, int format) {
     if (content.size() > kMaxInputSize) throw std::length_error("Too much to compress in one piece");
-    z_stream z{.next_in = content.data(), .avail_in = static_cast<uInt>(content.size())};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, format, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        throw std::bad_alloc();
-    }
-    const StreamGuard guard(&z, deflateEnd);
+    z_stream& z = ResetDeflater(format);
+    z.next_in = content.data();
+    z.avail_in = static_cast<uInt>(content.size());
 
     Bytes stream(deflateBound(&z, content.size()));
     z.next_out = stream.data();

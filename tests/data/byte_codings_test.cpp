@@ -12,6 +12,14 @@ TEST(Gzip, ReadsAStreamFromAnotherWriter) {
               "dice");
 }
 
+TEST(Gzip, WritesEachPieceAfreshWhateverCameBefore) {
+    const Bytes dice = Hex("1F 8B 08 00 00 00 00 00 00 03 4B C9 4C 4E 05 00 54 E2 0E A1 04 00 00 00");
+    EXPECT_EQ(GzipCompress("dice"), dice);
+    EXPECT_EQ(ZlibDecompress(ZlibCompress("pips")), "pips");
+    EXPECT_EQ(GzipDecompress(GzipCompress(Repeated("0123456789", 10'000))), Repeated("0123456789", 10'000));
+    EXPECT_EQ(GzipCompress("dice"), dice);
+}
+
 TEST(Gzip, UnpacksUpToTheBoundAndRefusesDamage) {
     const std::string content = Repeated("0123456789", 10'000);
     Bytes stream = GzipCompress(content);
