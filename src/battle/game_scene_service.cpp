@@ -154,9 +154,10 @@ void GameSceneService::OnPlayerDamage(bool isPlayer, int damage) {
 
 void GameSceneService::InfoPopup(const std::string& prefix, float value, float fontSize, Vec2 position,
                                  Color color, bool priority) {
-    const Ref<pipfort::InfoPopup> popup = SceneView().InfoPopupPoolingObjects->GetPooledObject();
+    const std::string text = prefix + FormatDecimal(RoundHalfEven(value), 0);
+    const Ref<pipfort::InfoPopup> popup = SceneView().InfoPopupPoolingObjects->GetPooledObject(text);
     if (!popup) return;
-    popup->Fill(prefix + FormatDecimal(RoundHalfEven(value), 0), fontSize, color, priority);
+    popup->Fill(text, fontSize, color, priority);
     popup->Owner().SetWorldPosition(position);
     popup->SetActive(true);
     popup->Show();

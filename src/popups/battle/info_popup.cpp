@@ -21,6 +21,7 @@ void InfoPopup::Fill(const std::string& text, float fontSize, Color color, bool 
     Owner().Set("fontSize", fontSize);
     Owner().Set("z", priority ? kPriorityOrder : kOrder);
     infoText->SetText(text);
+    _shownText = text;
 }
 
 void InfoPopup::Show() {
@@ -43,6 +44,13 @@ Ref<InfoPopup> InfoPopupPoolingObjects::GetPooledObject() {
         if (!popup->IsActiveSelf()) return popup;
     }
     return willGrow ? Grow() : nullptr;
+}
+
+Ref<InfoPopup> InfoPopupPoolingObjects::GetPooledObject(const std::string& text) {
+    for (const Ref<InfoPopup>& popup : pooledObjects) {
+        if (!popup->IsActiveSelf() && popup->ShownText() == text) return popup;
+    }
+    return GetPooledObject();
 }
 
 Ref<InfoPopup> InfoPopupPoolingObjects::Grow() {

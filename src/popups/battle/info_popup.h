@@ -17,8 +17,12 @@ public:
     void Fill(const std::string& text, float fontSize, Color color, bool priority);
     // Plays the animation of an active text, and deactivates it at the end.
     void Show();
+    const std::string& ShownText() const { return _shownText; }
 
     Ref<Text> infoText = Owner().GetOrAdd<Text>();
+
+private:
+    std::string _shownText;
 };
 
 class InfoPopupPoolingObjects final : public Component {
@@ -27,6 +31,9 @@ public:
 
     // Null when all are busy and the pool may not grow.
     Ref<InfoPopup> GetPooledObject();
+    // The same, but a free one that shows this text already comes first: laying a text out again costs
+    // more than all the rest of a number.
+    Ref<InfoPopup> GetPooledObject(const std::string& text);
 
     // More than this cannot be read anyway, and a late wave would ask for hundreds.
     int amountOfObjects = 48;
