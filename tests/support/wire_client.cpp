@@ -82,6 +82,10 @@ void WireClient::SendText(const std::string& text) {
     _socket->sendTextMessage(QString::fromStdString(text));
 }
 
+void WireClient::SendBytes(std::string_view bytes) {
+    _socket->sendBinaryMessage(QByteArray(bytes.data(), std::ssize(bytes)));
+}
+
 Record WireClient::Ask(const std::string& type, const Record& fields) {
     return AwaitAnswer(Send(type, fields));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/expando_object.h"
 
@@ -23,6 +24,8 @@ public:
     // Returns the request's id.
     int Send(const std::string& type, const Record& fields = nullptr);
     void SendText(const std::string& text);
+    // As one binary message, which need not be UTF-8.
+    void SendBytes(std::string_view bytes);
 
     // These send and wait for the answer.
     Record Ask(const std::string& type, const Record& fields = nullptr);
