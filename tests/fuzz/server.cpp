@@ -47,6 +47,8 @@ void RawRequest(World& world, const std::string& bytes) {
     PumpEventsUntil(
         [&] { return socket.bytesAvailable() > 0 || socket.state() != QAbstractSocket::ConnectedState; },
         [&] { world.server.Pump(); }, kPatience);
+    // After an upgrade, what followed the request is read as websocket frames.
+    for (int turn = 0; turn < 20; ++turn) world.server.Pump();
     socket.abort();
     world.server.Pump();
 }
