@@ -157,6 +157,10 @@ private:
         // Queued, so that no handler is destroyed inside a call of its own.
         connect(
             webSocket, &QWebSocket::disconnected, this, [this, id] { Close(id); }, Qt::QueuedConnection);
+        // A peer that sent a close or a broken frame along with its upgrade is gone before anybody listens.
+        if (webSocket->state() != QAbstractSocket::ConnectedState)
+            QMetaObject::invokeMethod(
+                this, [this, id] { Close(id); }, Qt::QueuedConnection);
     }
 
     void Deliver(Connection& connection, const QByteArray& bytes) {

@@ -21,11 +21,16 @@ namespace {
 
 constexpr std::chrono::milliseconds kPatience(200);
 
+[[noreturn]] void Fail(std::string_view why) {
+    fmt::print(stderr, "{}\n", why);
+    std::abort();
+}
+
 struct World {
     World() {
         Log::SetPrintLevel(LogType::Error);
         Log::AddHook([](const LogEntry& entry) {
-            if (entry.type == LogType::Exception) std::abort();
+            if (entry.type == LogType::Exception) Fail(entry.message + " in " + entry.trace);
         });
     }
 
@@ -41,7 +46,8 @@ World& TheWorld() {
 void RawRequest(World& world, const std::string& bytes) {
     QTcpSocket socket;
     socket.connectToHost("127.0.0.1", static_cast<quint16>(world.server.Options().port));
-    if (!PumpEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; })) std::abort();
+    if (!PumpEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
+        Fail("cannot connect");
     socket.write(QByteArray::fromStdString(bytes));
     // An incomplete request gets no answer at all, so the wait ends at a deadline.
     PumpEventsUntil(
@@ -111,12 +117,12 @@ void Converse(World& world, const char* path, FuzzedDataProvider& input) {
     };
     for (std::optional<Player>& player : players) player.reset();
     // A dropped socket leaves the server's books straight before the next input comes.
-    if (!world.server.PumpUntil(closed)) std::abort();
+    if (!world.server.PumpUntil(closed)) Fail("a socket is still open after both ends dropped it");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) try {
     static constexpr std::array kPaths{server::kAuthPath, server::kGamePath, server::kRoomPath,
                                        server::kServicePath, relay::wire::kPath};
     World& world = TheWorld();
@@ -128,4 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Converse(world, kPaths[door], input);
     }
     return 0;
+} catch (const std::exception& failure) {
+    Fail(failure.what());
 }

@@ -1,3 +1,5 @@
+#include <QTcpSocket>
+
 #include "tests/server/server_fixture.h"
 
 namespace pipfort::server {
@@ -101,6 +103,31 @@ TEST_F(SessionTest, TrafficCountsEveryMessageAndSocket) {
         _server.Get().WebSocketTraffic(),
         (Traffic{
             .opened = 1, .closed = 1, .received = 2, .sent = 2, .receivedOnClosed = 2, .sentOnClosed = 2}));
+}
+
+// Such a client is gone before the server has looked at its new socket, which must still close and end its
+// session.
+TEST_F(SessionTest, ASocketThatClosesAlongWithItsUpgradeIsClosedOnTheServer) {
+    const std::string upgrade = fmt::format(
+        "GET {} HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        kGamePath, _server.Options().listenAddress);
+    // Masked with zeros: a close, and an opcode that does not exist.
+    for (const std::string_view frame :
+         {std::string_view("\x88\x80\0\0\0\0", 6), std::string_view("\x8f\x80\0\0\0\0", 6)}) {
+        const Traffic before = _server.Get().WebSocketTraffic();
+        QTcpSocket socket;
+        socket.connectToHost(QString::fromStdString(_server.Options().listenAddress),
+                             static_cast<quint16>(_server.Options().port));
+        ASSERT_TRUE(socket.waitForConnected());
+        socket.write(QByteArray::fromStdString(upgrade + std::string(frame)));
+        ASSERT_TRUE(_server.PumpUntil([&] { return socket.bytesAvailable() > 0; }));
+        socket.abort();
+        EXPECT_TRUE(_server.PumpUntil([&] {
+            const Traffic now = _server.Get().WebSocketTraffic();
+            return now.opened == before.opened + 1 && now.closed == before.closed + 1;
+        })) << testing::PrintToString(frame);
+    }
 }
 
 }  // namespace
