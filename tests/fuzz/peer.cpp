@@ -1,7 +1,7 @@
 // A live battle takes whatever its rival's client sends: any event code with any payload, and objects of
 // any template with any data, while dice stand on both boards, mobs walk and time passes. Each input gets a
 // battle of its own, so that a finding replays alone. An exception that the battle has to log counts as a
-// crash.
+// crash. A battle costs far more than a step, so an input may hold many steps.
 #include <bit>
 #include <cstdlib>
 
@@ -28,7 +28,7 @@ public:
     void TestBody() override {}
 
     void Play() {
-        for (int step = 0; step < 48 && _input.remaining_bytes() > 0; ++step) {
+        for (int step = 0; step < 256 && _input.remaining_bytes() > 0; ++step) {
             switch (_input.ConsumeIntegralInRange(0, 5)) {
                 case 0: Seconds(_input.ConsumeIntegralInRange(0, 30) * 0.1); break;
                 case 1: Restock(_input.ConsumeBool()); break;
@@ -99,7 +99,9 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int kHook = Log::AddHook([](const LogEntry& entry) {
-        if (entry.type == LogType::Exception) std::abort();
+        if (entry.type != LogType::Exception) return;
+        fmt::print(stderr, "{} in {}\n", entry.message, entry.trace);
+        std::abort();
     });
     (void)kHook;
     FuzzedDataProvider input(data, size);
