@@ -2,8 +2,8 @@
 // players have logged in honestly, any messages on any of its websocket paths, the relay's included, with
 // its clock moving between them. An exception that it has to log counts as a crash.
 //
-// The first byte picks the door; then each step is a header byte and its bytes, as FuzzedDataProvider
-// reads them.
+// One byte picks the door; then each step is a header byte and its bytes. FuzzedDataProvider takes the
+// numbers from the end of an input and the texts from its front.
 #include <cstdlib>
 
 #include <QTcpSocket>
