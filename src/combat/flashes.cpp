@@ -50,7 +50,11 @@ Object& Flashes::Play(Flash kind, Vec2 center, Vec2 scale) {
     const Style& style = kStyles[static_cast<std::size_t>(kind)];
     Stock& stock = _stocks[static_cast<std::size_t>(kind)];
     if (stock.next == stock.items.size()) {
-        stock.items.push_back({Object::Instantiate({{}, style.view, {}}, &Owner()), {}});
+        // Named after its picture, for whoever looks at the screen from outside.
+        const std::string_view view = style.view;
+        stock.items.push_back(
+            {Object::Instantiate({std::string(view.substr(view.rfind('/') + 1)), style.view, {}}, &Owner()),
+             {}});
     }
     Item& item = stock.items[stock.next];
     stock.next = (stock.next + 1) % style.most;

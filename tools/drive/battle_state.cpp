@@ -48,8 +48,10 @@ Json Mobs(const GameSceneManager& view) {
             mobs.push_back({{"id", mob->ID},
                             {"type", mob->mobType},
                             {"own", mob->isPlayer},
+                            {"portal", mob->mobSummonType == MobSummonType::PORTAL},
                             {"hp", mob->HP()},
-                            {"distance", mob->Distance()}});
+                            {"distance", mob->Distance()},
+                            {"progress", mob->Progress()}});
         }
     }
     return mobs;
