@@ -209,6 +209,13 @@ float ItemView::Alpha() const {
     return static_cast<float>(Item().opacity());
 }
 
+bool ItemView::IsDrawn() const {
+    for (const QQuickItem* item = &Item(); item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return false;
+    }
+    return true;
+}
+
 void ItemView::SetAlpha(float alpha) {
     Item().setOpacity(alpha);
 }

@@ -47,6 +47,7 @@ public:
     void SetScale(Vec2 scale) override;
     void SetRotation(float degrees) override;
     float Alpha() const override;
+    bool IsDrawn() const override;
     void SetAlpha(float alpha) override;
     void SetGrey(bool grey) override;
 

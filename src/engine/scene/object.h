@@ -146,6 +146,8 @@ public:
     // --- Look. Each applies to everything below the object too.
 
     float Alpha() const;
+    // False when nothing of it can show, as on a page out of sight; an object without a view is never drawn.
+    bool IsDrawn() const;
     void SetAlpha(float alpha);
     void SetGrey(bool grey);
     // Draws the object, and lets it take input, above all of its scene that has no or a lower order.

@@ -87,6 +87,10 @@ float Object::Alpha() const {
     return _view ? _view->Alpha() : 1;
 }
 
+bool Object::IsDrawn() const {
+    return _view && _view->IsDrawn();
+}
+
 void Object::SetAlpha(float alpha) {
     RequireView().SetAlpha(alpha);
 }

@@ -42,6 +42,8 @@ public:
     virtual void SetScale(Vec2 scale) = 0;
     virtual void SetRotation(float degrees) = 0;
     virtual float Alpha() const = 0;
+    // Whether anything of it can show: it and all above it visible and not wholly transparent.
+    virtual bool IsDrawn() const = 0;
     virtual void SetAlpha(float alpha) = 0;
     virtual void SetGrey(bool grey) = 0;
 

@@ -8,6 +8,10 @@ void Text::SetText(const std::string& text) {
     Owner().Set("text", text);
 }
 
+void Text::SetTextWhileDrawn(const std::string& text) {
+    if (Owner().IsDrawn() && GetText() != text) SetText(text);
+}
+
 void Text::SetRichText(const std::string& markup) {
     Owner().Call("showRichText", {markup});
 }

@@ -18,6 +18,10 @@ public:
     void SetRichText(const std::string& markup);
     // The translation of a key, as rich text, which follows the language.
     void SetTerm(const std::string& key);
+    // For a text that changes by itself, such as a clock, and is offered every frame: it is written only
+    // while the label can show and when it differs. Any change, even out of sight, has the whole window drawn
+    // anew.
+    void SetTextWhileDrawn(const std::string& text);
     // What was set, markup included.
     std::string GetText() const;
 

@@ -1,5 +1,7 @@
 #include "menu/battle_page/menu_battle.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/common_controller.h"
@@ -8,6 +10,7 @@
 #include "app/ui/visibility.h"
 #include "battle/dice/dice_attributes.h"
 #include "engine/base/numbers.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/progress_bar.h"
@@ -194,10 +197,12 @@ void MenuBattle::InitPvEButton(int pveKeys, int pveMaxKeys, int pveKeysRefreshPe
     RefreshPvEAdButton();
 }
 
+// Offered every frame and written only while it shows, as the player may be on another page.
 Routine MenuBattle::PvEKeysTimerRoutine(int time) {
-    while (time > 0) {
-        co_await WaitSeconds(1);
-        _timerText->SetText(FormatHoursMinutesSeconds(--time));
+    const double end = Time::Now() + time;
+    for (double left = time; left > 0; left = end - Time::Now()) {
+        _timerText->SetTextWhileDrawn(FormatHoursMinutesSeconds(static_cast<int>(std::ceil(left))));
+        co_await NextFrame();
     }
     _timerText->SetText(FormatHoursMinutesSeconds(0));
     _pveButton->SetAction(this, &MenuBattle::StartPvEButton);

@@ -117,13 +117,15 @@ void BlackMarketService::UpdateMarketItems(const MenuShop& shop) {
     OnRewardAdAvailabilityChange();
 }
 
-// The next list is fetched with the next load of the menu, not when the time is up.
+// The next list is fetched with the next load of the menu, not when the time is up. The shop is mostly out of
+// sight, so the clock is offered every frame and written only while it shows.
 Routine BlackMarketService::TimeUpdateRoutine(Ref<MenuShop> shop) {
-    for (auto seconds = static_cast<std::int64_t>(*_refreshTime) - Time::LocalSeconds(); shop && seconds > 0;
-         --seconds) {
-        shop->blackMarketRefreshTime->SetText(LocalizationController::GetString("UNTIL_REFRESH") + "\n" +
-                                              FormatHoursMinutesSeconds(seconds));
-        co_await WaitSeconds(1);
+    const auto end = static_cast<std::int64_t>(*_refreshTime);
+    for (auto seconds = end - Time::LocalSeconds(); shop && seconds > 0;
+         seconds = end - Time::LocalSeconds()) {
+        shop->blackMarketRefreshTime->SetTextWhileDrawn(LocalizationController::GetString("UNTIL_REFRESH") +
+                                                        "\n" + FormatHoursMinutesSeconds(seconds));
+        co_await NextFrame();
     }
 }
 
