@@ -33,6 +33,12 @@ void GameWindow::ConfigureQt() {
     // Drawing on the main thread, straight after the frame, leaves the animation clock to the game.
     qputenv("QSG_RENDER_LOOP", "basic");
     SetUnlessGiven("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Room for all of a battle's sprites in one texture: the renderer draws neighbours of one texture
+    // together, and a sprite that no longer fits gets a texture, and so draw calls, of its own.
+    SetUnlessGiven("QSG_ATLAS_WIDTH", "2048");
+    SetUnlessGiven("QSG_ATLAS_HEIGHT", "2048");
+    // Backgrounds would fill it by themselves.
+    SetUnlessGiven("QSG_ATLAS_SIZE_LIMIT", "512");
 }
 
 GameWindow::GameWindow(const QString& title) : _stage(FittedToScreen(_window)) {

@@ -1,8 +1,9 @@
-// One pip of a die, and so one tower. It is an item of its own because it kicks when it fires.
+// One pip of a die, and so one tower. It is an item of its own because it kicks when it fires. It is a picture
+// rather than a circle, so that a board's faces and pips draw together.
 import QtQuick
-import "../../theme"
+import "../../engine"
 
-Rectangle {
+Image {
     required property int number
     readonly property var die: parent
     readonly property point cell: die.cells[number] ?? Qt.point(0, 0)
@@ -12,10 +13,7 @@ Rectangle {
     y: parent.height * (0.47 + 0.21 * cell.y) - height / 2
     width: 30
     height: 30
-    radius: 15
     visible: false
     opacity: die.showsPips ? 1 : 0
-    color: die.pips === 7 ? Theme.textGold : Theme.text
-    border.color: Theme.ink
-    border.width: 4
+    source: Ui.art(die.pips === 7 ? "pips/dot_gold" : "pips/dot", width, height)
 }
