@@ -214,7 +214,12 @@ TEST(BadConnection, AMatchThatEndsWithoutAPlayerIsCreditedOnceAndNotRejoined) {
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {
     StagedMatch match(GameMode::PvE, MatchStage::OrdinaryWave, kStageSeconds);
     LocalServer& server = match.world.Server();
-    const server::Player before = server.LoadPlayer(match.host.UserId());
+    const auto wealth = [&server](LockstepGame& game) {
+        const server::Player player = server.LoadPlayer(game.UserId());
+        return std::tuple(player.pveKeys, player.softMoney, player.hardMoney, player.dice, player.gameCount);
+    };
+    const auto hostBefore = wealth(match.host);
+    const auto guestBefore = wealth(match.guest);
     match.PlayToStage();
 
     server.Stop();
@@ -223,11 +228,8 @@ TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {
     AwaitDrop(match, match.host);
     match.AwaitMenus();
 
-    const server::Player after = server.LoadPlayer(match.host.UserId());
-    const auto wealth = [](const server::Player& player) {
-        return std::tie(player.pveKeys, player.softMoney, player.hardMoney, player.dice, player.gameCount);
-    };
-    EXPECT_TRUE(wealth(after) == wealth(before));
+    EXPECT_TRUE(wealth(match.host) == hostBefore);
+    EXPECT_TRUE(wealth(match.guest) == guestBefore);
     match.PlayToStage();
     EXPECT_TRUE(match.ComesToAgree());
 }

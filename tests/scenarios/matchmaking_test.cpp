@@ -213,8 +213,8 @@ TEST_F(TwoPlayers, AStaleInvitationShowsNoPopupAndLeavesThePlayerFree) {
     bob.Restart();
     bob.Await("MainScene");
     // The second would be declined if the first had left him busy.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Invite(ann, bob.UserId(), GameMode::PvP);
+    for (const GameMode mode : {GameMode::PvP, GameMode::PvE}) {
+        Invite(ann, bob.UserId(), mode);
         world.Step(2);
         ExpectSearchState(ann, "Waiting for an answer…", true);
         EXPECT_THAT(bob.State()["popups"], IsEmpty());
