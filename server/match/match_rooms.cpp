@@ -142,7 +142,16 @@ void MatchRooms::EndVisit(Session::Id session) {
     const auto ended = _visits.extract(session);
     if (!ended || ended.mapped().room->isOver) return;
     const auto& [room, userId] = ended.mapped();
-    room->match.FindSide(userId)->leftAt = _context.scheduler.Now();
+    Side& side = *room->match.FindSide(userId);
+    side.leftAt = _context.scheduler.Now();
+    // A client gives up its realtime seat only once it is done with the match. If it then goes without a
+    // word, its "game.leave" was lost, and the other player would wait for a result that never comes.
+    const bool isStillThere = std::ranges::any_of(_visits, [&](const auto& entry) {
+        return entry.second.room == room && entry.second.userId == userId;
+    });
+    if (!isStillThere && HasBegun(*room) && _relay.HasLeft(room->match.RoomName(), std::to_string(userId))) {
+        return Finish(*room, side);
+    }
     if (!HasVisitors(*room)) AwaitAbandonment(room);
 }
 

@@ -38,6 +38,11 @@ const relay::Room* Relay::FindRoom(const std::string& name) const {
     return room ? &room->State() : nullptr;
 }
 
+bool Relay::HasLeft(const std::string& name, const std::string& userId) const {
+    const RelayRoom* room = Find(name);
+    return room && room->HasLeft(userId);
+}
+
 void Relay::Enter(RelayPeer& peer, const relay::wire::EnterRoom& request) {
     if (const auto refusal = TryEnter(peer, request))
         peer.Send(relay::wire::RoomRefused{request.mode, *refusal});

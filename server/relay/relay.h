@@ -29,6 +29,8 @@ public:
     void Release(const std::string& name);
 
     const relay::Room* FindRoom(const std::string& name) const;
+    // Whether the user has given up their seat in the room by leaving it.
+    bool HasLeft(const std::string& name, const std::string& userId) const;
 
     // Seats the peer, or tells it why not.
     void Enter(RelayPeer& peer, const relay::wire::EnterRoom& request);

@@ -76,6 +76,9 @@ void RelayRoom::Leave(Seat seat, bool keepSeat) {
     if (keepSeat && _options.playerTtlMs > 0) {
         Deactivate(seat);
     } else {
+        if (const relay::Player* player = _room.FindPlayer(seat); player && !keepSeat) {
+            _leavers.push_back(player->userId);
+        }
         RemovePlayer(seat);
     }
     ReplaceLostMaster();
@@ -85,6 +88,11 @@ void RelayRoom::Leave(Seat seat, bool keepSeat) {
     auto expire = _expire;
     if (_options.emptyRoomTtlMs <= 0 || _isClosed) return expire();
     _expiry = _scheduler.After(ToSeconds(_options.emptyRoomTtlMs), std::move(expire));
+}
+
+bool RelayRoom::HasLeft(const std::string& userId) const {
+    return std::ranges::find(_leavers, userId) != _leavers.end() &&
+           std::ranges::find(_room.players, userId, &relay::Player::userId) == _room.players.end();
 }
 
 void RelayRoom::DismissMembers() {

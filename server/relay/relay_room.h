@@ -33,6 +33,8 @@ public:
     std::optional<std::int16_t> Rejoin(RelayPeer& peer);
     // May destroy the room.
     void Leave(relay::Seat seat, bool keepSeat);
+    // Whether the user has given up their seat by leaving, and has not come back since.
+    bool HasLeft(const std::string& userId) const;
 
     // Lets nobody in from now on, not even to a kept seat.
     void Close() { _isClosed = true; }
@@ -80,6 +82,7 @@ private:
     relay::Seat _lastSeat = relay::kNoSeat;
     std::map<relay::Seat, Place> _places;
     std::vector<relay::wire::Spawn> _objects;  // The live ones, oldest first.
+    std::vector<std::string> _leavers;
 };
 
 }  // namespace pipfort::server

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/scenarios/player_steps.h"
 #include "tests/scenarios/staged_match.h"
 
 namespace pipfort {
@@ -209,6 +210,25 @@ TEST(BadConnection, AMatchThatEndsWithoutAPlayerIsCreditedOnceAndNotRejoined) {
     match.host.Restart();
     match.AwaitMenus();
     EXPECT_EQ(match.world.Server().LoadPlayer(match.host.UserId()).gameCount, 2);
+}
+
+TEST(BadConnection, AGiveUpWhoseLeaveIsLostStillEndsTheMatch) {
+    StagedMatch match(GameMode::PvP, MatchStage::OrdinaryWave, kStageSeconds);
+    match.PlayToStage();
+    // The realtime room hears of the give-up, and the room server never does.
+    match.guest.Network().Stall(NetworkProxy::kRoom);
+    GiveUp(match.guest);
+    match.world.Step(1);
+    match.guest.Network().Cut(NetworkProxy::kRoom);
+
+    match.host.Await("PopupResults");
+    EXPECT_TRUE(match.host.IsVisible("TextWin"));
+    match.host.Tap("PopupResults/OkButton");
+    match.AwaitMenus();
+    const server::Player winner = match.world.Server().LoadPlayer(match.host.UserId());
+    const server::Player loser = match.world.Server().LoadPlayer(match.guest.UserId());
+    EXPECT_EQ(winner.gameCount + loser.gameCount, 4);
+    EXPECT_EQ(winner.gameWinCount, 1);
 }
 
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {
