@@ -231,6 +231,23 @@ TEST(BadConnection, AGiveUpWhoseLeaveIsLostStillEndsTheMatch) {
     EXPECT_EQ(winner.gameWinCount, 1);
 }
 
+TEST(BadConnection, ARejoinThatCannotReachTheRealtimeRoomGivesUpUntilTheNextStart) {
+    constexpr double kRejoinGivesUpSeconds = 40;
+    StagedMatch match(GameMode::PvP, MatchStage::OrdinaryWave, kRejoinGivesUpSeconds + kStageSeconds);
+    match.PlayToStage();
+    match.guest.Network().SetReachable(false, NetworkProxy::kRelay);
+    KillAndRestart(match.guest);
+    match.guest.Await("PopupMatchSearching");
+    ASSERT_TRUE(
+        match.world.StepUntil([&] { return match.guest.State()["popups"].empty(); }, kRejoinGivesUpSeconds))
+        << match.guest.State();
+    EXPECT_EQ(match.guest.State()["scene"], "MainScene");
+
+    match.guest.Network().SetReachable(true, NetworkProxy::kRelay);
+    match.guest.Restart();
+    EXPECT_TRUE(match.ComesToAgree());
+}
+
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {
     StagedMatch match(GameMode::PvE, MatchStage::OrdinaryWave, kStageSeconds);
     LocalServer& server = match.world.Server();

@@ -59,6 +59,14 @@ void NetworkProxy::Release() {
     for (const auto& connection : _connections) connection->isStalled = false;
 }
 
+void NetworkProxy::SetReachable(bool isReachable, Channel channel) {
+    if (isReachable) {
+        _unreachable.erase(std::string(channel));
+    } else {
+        _unreachable.emplace(channel);
+    }
+}
+
 void NetworkProxy::Cut(Channel channel) {
     _connections.remove_if([channel](const auto& connection) { return connection->IsOn(channel); });
 }
@@ -75,7 +83,10 @@ bool NetworkProxy::Pump() {
             if (!connection->isStalled) hasMoved |= Deliver(*direction);
         }
     }
-    _connections.remove_if([](const auto& each) { return each->up.hasEnded && each->down.hasEnded; });
+    _connections.remove_if([this](const auto& each) {
+        return (each->up.hasEnded && each->down.hasEnded) ||
+               (!each->path.empty() && _unreachable.contains(each->path));
+    });
     return hasMoved;
 }
 
@@ -87,7 +98,7 @@ bool NetworkProxy::IsHolding() const {
 bool NetworkProxy::Accept() {
     std::unique_ptr<QTcpSocket> device(_listener->nextPendingConnection());
     if (!device) return false;
-    if (!_isReachable) return true;
+    if (_unreachable.contains(kEvery)) return true;
     Connection& connection = *_connections.emplace_back(new Connection{std::move(device)});
     // On loopback the kernel answers, whether or not the server is being pumped.
     connection.server.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_serverPort));

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,9 @@ public:
     void Release();
     // Both ends learn of it at once, and what was on its way is lost.
     void Cut(Channel channel);
-    // While false, every new connection is cut as soon as it is made.
-    void SetReachable(bool isReachable) { _isReachable = isReachable; }
+    // While false, every new connection on the channel is cut as soon as it is made, or as soon as its path
+    // is known. Each channel is reachable or not on its own, and kEvery stands for all at once.
+    void SetReachable(bool isReachable, Channel channel = kEvery);
 
     // Passes on what is due of all that Qt's events have brought. False when nothing moved.
     bool Pump();
@@ -59,7 +61,7 @@ private:
     std::list<std::unique_ptr<Connection>> _connections;
     double _delay = 0;
     double _jitter = 0;
-    bool _isReachable = true;
+    std::set<std::string, std::less<>> _unreachable;
     std::minstd_rand _chance;
 };
 

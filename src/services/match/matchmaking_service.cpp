@@ -20,6 +20,8 @@ namespace {
 
 constexpr auto kRoomType = "game";
 constexpr double kRoomReloginSeconds = 0.5;
+// Longer than the realtime room's owner may take to create it, for which a rejoin tries again and again.
+constexpr double kRejoinWaitSeconds = 30;
 
 }  // namespace
 
@@ -232,7 +234,21 @@ void MatchmakingService::RoomReconnect() {
     _popupService.ShowPopup<IPopupMatchSearchingService>();
     ShowSearchState(SearchState::MENU_BTN_MATCH_REJOIN);
     _isReconnect = true;
+    StopIfAny(_rejoinWatchdog);
+    _rejoinWatchdog = RoutineController::StartRoutine(RejoinWatchdogRoutine(), "RejoinWatchdogRoutine");
     StartMatch(std::move(*saved));
+}
+
+// The realtime connection is tried again and again, and the popup's button is locked meanwhile. The saved
+// match stays, so that the next start tries once more.
+Routine MatchmakingService::RejoinWatchdogRoutine() {
+    co_await WaitSeconds(kRejoinWaitSeconds);
+    _rejoinWatchdog = nullptr;
+    if (!_isReconnect || Realtime().InRoom() || SceneManager::ActiveScene().name != kMainSceneName) co_return;
+    Log::Error("Rejoin timed out");
+    ClearRejoinFlags();
+    EndSearch(SearchState::MENU_BTN_CONNECTION_FAILED);
+    RequestLogout();
 }
 
 // In the battle scene the room communicator repeats its login by itself.

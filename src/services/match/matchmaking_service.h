@@ -90,6 +90,7 @@ private:
     void RoomReconnect();
     void ClearRejoinFlags();
     Routine TryToReconnectRoutine();
+    Routine RejoinWatchdogRoutine();
 
     // The rooms.
     void OnRoomResponse(const Record& data, bool original);
@@ -157,6 +158,7 @@ private:
     int _joinRoomFailed = 0;
     RoutineTaskPtr _joinRoomFailedRoutine;
     RoutineTaskPtr _startingMatchRoutine;
+    RoutineTaskPtr _rejoinWatchdog;
 };
 
 }  // namespace pipfort
