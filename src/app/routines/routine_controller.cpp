@@ -36,7 +36,7 @@ RoutineTaskPtr RoutineController::StartRoutine(Routine routine, const std::strin
     RoutineManager* host = Host();
     if (!host) return nullptr;
     if (!routine) {
-        Log::Error("Routine is null");
+        Log::Error("Coroutine is null");
         return nullptr;
     }
     auto task = std::make_shared<RoutineTask>(std::move(routine), id, &RoutineController::Remove);
