@@ -177,6 +177,21 @@ TEST_F(BoardTest, ADieDestroyedUnderTheFingerUndimsTheOthersAndClosesItsWindow) 
     EXPECT_FALSE(Find("PopupDiceInfoInGame"));
 }
 
+TEST_F(BoardTest, OnlyTheOwnerOfADieBlowsItUpWithAMeteor) {
+    Start();
+    Put(fire, 1, 0, false);
+    At(0, false)->MeteorEffect(0.5f);
+    Seconds(0.7);
+    EXPECT_FALSE(Find("Explosion"));
+    EXPECT_EQ(Board(false), "0:fire1");
+
+    Put(fire, 1, 0);
+    At(0)->MeteorEffect(0.5f);
+    Seconds(0.7);
+    EXPECT_TRUE(Find("Explosion"));
+    EXPECT_EQ(Board(), "");
+}
+
 TEST_F(BoardTest, EffectsSetTheIntervalAndSilenceHoldsToItsBoss) {
     Start({fire, lava});
     Dice& dice = Put(fire, 2, 0);

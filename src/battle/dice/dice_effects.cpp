@@ -133,13 +133,14 @@ void DiceEffects::RemoveSilenceEffect(int bossId) {
 
 void DiceEffects::MeteorEffect(float time) {
     if (time > 0 && _dice.diceSlot) _meteor = PlayInSlot("Meteor", time);
-    StartRoutine(MeteorRoutine(time));
+    // The owner blows the die up; a copy only falls until the owner's destruction takes it away.
+    if (IsPlayedHere()) StartRoutine(MeteorRoutine(time));
 }
 
 Routine DiceEffects::MeteorRoutine(float time) {
     co_await WaitSeconds(time);
     PlayInSlot("Explosion");
-    if (IsPlayedHere()) GameController::DestroyDice({_dice});
+    GameController::DestroyDice({_dice});
 }
 
 // The meteor is aimed at the slot, so that it stays there while the die is being dragged.
