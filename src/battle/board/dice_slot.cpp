@@ -4,6 +4,7 @@
 #include "battle/dice/dice.h"
 #include "battle/field_layout.h"
 #include "battle/game_controller.h"
+#include "engine/base/log.h"
 #include "engine/ui/pointer.h"
 
 namespace pipfort {
@@ -38,6 +39,7 @@ void DiceSlot::Vacate() {
 void DiceSlot::OnDrop(Object* dragged) {
     Dice* dropped = dragged ? dragged->Get<Dice>() : nullptr;
     if (!dice || !dropped || dropped == dice.Get() || dropped->isSealed || dice->IsSilenced()) return;
+    Log::Error("Merge");
     OnMerge(*dropped);
 }
 
