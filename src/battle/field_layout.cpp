@@ -5,7 +5,8 @@ namespace {
 
 constexpr float kBoardDistance = 400;
 constexpr float kBoardPadding = 14;
-constexpr float kLaneSide = 480;
+// Far enough in from the screen's edge that a boss on the outer stretch shows whole.
+constexpr float kLaneSide = 465;
 constexpr float kLaneInner = 88;
 constexpr float kLaneOuter = 690;
 constexpr float kCornerCut = 36;
@@ -23,8 +24,10 @@ std::vector<Vec2> DuelLane(float side) {
 }
 
 std::vector<Vec2> CoopLane(float side) {
-    constexpr float kBendX = -296;
-    constexpr float kEndY = -600;
+    // Where the lane turns in towards the join, at the same distance from the start whatever the lane's side.
+    constexpr float kBendX = -kLaneSide + 184;
+    // Lower as the lane comes in, to keep its length.
+    constexpr float kEndY = -1080 + kLaneSide;
     return {{-kLaneSide, side * kLaneOuter},
             {-kLaneSide, side * kLaneInner},
             {kBendX, side * kLaneInner},

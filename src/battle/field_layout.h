@@ -14,7 +14,7 @@ inline constexpr int kRows = 3;
 inline constexpr int kSlotCount = kColumns * kRows;
 
 // In canvas units.
-inline constexpr float kSlotPitch = 162;
+inline constexpr float kSlotPitch = 156;
 inline constexpr float kLaneWidth = 84;
 // The line between the two sides; it lies above the middle to leave room for the buttons.
 inline constexpr float kMidline = 130;
