@@ -22,6 +22,8 @@ TextWidget {
     font.family: Theme.fontFamily
     font.weight: Font.Black
     font.pixelSize: fontSize * 0.8
+    // Digits and a sign need no shaping, and these come by the hundred.
+    font.preferShaping: false
     style: Text.Outline
     styleColor: Theme.ink
     horizontalAlignment: Text.AlignHCenter

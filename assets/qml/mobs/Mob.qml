@@ -83,6 +83,8 @@ Item {
             font.family: Theme.fontFamily
             font.weight: Font.Black
             font.pixelSize: 30
+            // Digits need no shaping, and a label that changes with every hit should not pay for it.
+            font.preferShaping: false
         }
     }
 }
