@@ -1,12 +1,16 @@
 // A number that floats up over the field. They come by the dozen, so this is a bare text with a thin outline.
 import QtQuick
+import Pipfort.Engine
 import "../engine"
 import "../theme"
 import "steps.js" as Steps
 
-TextWidget {
+GlyphText {
     id: root
 
+    // Read by the game as a label's: only plain numbers come here.
+    readonly property string widget: "Text"
+    property string richText
     property real fontSize: Theme.fontBody
     // Hits on one mob come in bursts, often of one amount: each number steps aside from the one before instead
     // of landing on it. Diagonally, so that two of them side by side never read as one long number.
@@ -19,14 +23,12 @@ TextWidget {
         x: 20 * root.drift
         y: 34 * root.drift
     }
+    pixelRatio: Ui.pixelRatio
     font.family: Theme.fontFamily
     font.weight: Font.Black
     font.pixelSize: fontSize * 0.8
-    // Digits and a sign need no shaping, and these come by the hundred.
-    font.preferShaping: false
-    style: Text.Outline
     styleColor: Theme.ink
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignTop
+    horizontalAlignment: Qt.AlignHCenter
+    verticalAlignment: Qt.AlignTop
     onVisibleChanged: if (visible) drift = Steps.next()
 }

@@ -1,5 +1,6 @@
 // A mob. There can be hundreds, so it is one picture and one number until something happens to it.
 import QtQuick
+import Pipfort.Engine
 import "../engine"
 import "../theme"
 
@@ -74,17 +75,15 @@ Item {
         color: Theme.ink
         antialiasing: false
 
-        Text {
+        GlyphText {
             id: hpText
 
             anchors.centerIn: parent
-            textFormat: Text.PlainText
             color: root.type > 3 ? Theme.textGold : Theme.text
+            pixelRatio: Ui.pixelRatio
             font.family: Theme.fontFamily
             font.weight: Font.Black
             font.pixelSize: 30
-            // Digits need no shaping, and a label that changes with every hit should not pay for it.
-            font.preferShaping: false
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/qt/qml_view_factory.h"
 
+#include <mutex>
+
 #include <QQmlContext>
 
 #include "engine/base/files.h"
@@ -8,6 +10,7 @@
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/engine_bridge.h"
+#include "engine/qt/glyph_text.h"
 #include "engine/qt/item_view.h"
 #include "engine/qt/quick_internals.h"
 #include "engine/ui/widget.h"
@@ -32,6 +35,8 @@ QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridg
     _engine.setOutputWarningsToStandardError(false);
     QObject::connect(&_engine, &QQmlEngine::warnings, LogWarnings);
     _engine.addImageProvider(ArtProvider::kName, new ArtProvider);
+    static std::once_flag registered;
+    std::call_once(registered, GlyphText::Register);
     _engine.rootContext()->setContextProperty("engineBridge", &bridge);
 }
 

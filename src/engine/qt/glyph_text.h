@@ -1,0 +1,78 @@
+// A short line of plain text that changes all the time, such as a mob's health or a number that floats up
+// from a hit. Its letters come from a sheet that is drawn once for each font and colour, so a new text costs
+// no text layout, and labels of one look draw together.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QQuickItem>
+
+namespace pipfort {
+
+class GlyphSheet;
+
+// Not final: QML derives its own type from it.
+class GlyphText : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The outline, none when transparent.
+    Q_PROPERTY(QColor styleColor READ styleColor WRITE setStyleColor NOTIFY styleColorChanged)
+    // Pixels of the screen to one unit of the item, so that the letters are drawn sharp.
+    Q_PROPERTY(qreal pixelRatio READ pixelRatio WRITE setPixelRatio NOTIFY pixelRatioChanged)
+    Q_PROPERTY(
+        int horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY alignmentChanged)
+    Q_PROPERTY(
+        int verticalAlignment READ verticalAlignment WRITE setVerticalAlignment NOTIFY alignmentChanged)
+
+public:
+    static void Register();
+
+    explicit GlyphText(QQuickItem* parent = nullptr);
+
+    QString text() const { return _text; }
+    void setText(const QString& text);
+    QFont font() const { return _font; }
+    void setFont(const QFont& font);
+    QColor color() const { return _color; }
+    void setColor(const QColor& color);
+    QColor styleColor() const { return _styleColor; }
+    void setStyleColor(const QColor& color);
+    qreal pixelRatio() const { return _pixelRatio; }
+    void setPixelRatio(qreal ratio);
+    int horizontalAlignment() const { return _horizontal; }
+    void setHorizontalAlignment(int alignment);
+    int verticalAlignment() const { return _vertical; }
+    void setVerticalAlignment(int alignment);
+
+Q_SIGNALS:
+    void textChanged();
+    void fontChanged();
+    void colorChanged();
+    void styleColorChanged();
+    void pixelRatioChanged();
+    void alignmentChanged();
+
+protected:
+    void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    // After a change of look: the sheet, and with it every letter's size.
+    void Restyle();
+    void Measure();
+
+    QString _text;
+    QFont _font;
+    QColor _color = Qt::black;
+    QColor _styleColor = Qt::transparent;
+    qreal _pixelRatio = 1;
+    int _horizontal = Qt::AlignLeft;
+    int _vertical = Qt::AlignTop;
+    GlyphSheet* _sheet = nullptr;
+    bool _isShapeDirty = true;
+};
+
+}  // namespace pipfort
