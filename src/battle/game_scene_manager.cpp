@@ -49,9 +49,14 @@ void LayRoads(Object& roads, GameMode mode) {
 }
 
 // The mob that has come furthest is drawn over the others.
+// Every frame, so it borrows the mobs instead of holding them.
 void OrderMobs(const MobPoolingObjects& pool) {
-    std::vector<Ref<Mob>> mobs = pool.ActiveMobs();
-    std::ranges::stable_sort(mobs, {}, [](const Ref<Mob>& mob) { return mob->Distance(); });
+    static std::vector<Mob*> mobs;
+    mobs.clear();
+    for (const Ref<Mob>& mob : pool.pooledMobs) {
+        if (mob->IsActive()) mobs.push_back(mob.Get());
+    }
+    std::ranges::stable_sort(mobs, {}, &Mob::Distance);
     for (int i = 0; i < std::ssize(mobs); ++i) {
         Object& mob = mobs[i]->Owner();
         if (&pool.Owner().Child(i) != &mob) mob.SetSiblingIndex(i);

@@ -28,9 +28,25 @@ NetworkThread::~NetworkThread() {
     _thread.wait();
 }
 
-void NetworkThread::Post(std::function<void(QObject& owner)> work) {
-    QMetaObject::invokeMethod(
-        _owner, [owner = _owner, work = std::move(work)] { work(*owner); }, Qt::QueuedConnection);
+void NetworkThread::Post(Work work) {
+    bool isFirst = false;
+    {
+        const std::scoped_lock lock(_postedMutex);
+        isFirst = _posted.empty();
+        _posted.push_back(std::move(work));
+    }
+    if (isFirst)
+        QMetaObject::invokeMethod(
+            _owner, [this] { RunPosted(); }, Qt::QueuedConnection);
+}
+
+void NetworkThread::RunPosted() {
+    std::vector<Work> posted;
+    {
+        const std::scoped_lock lock(_postedMutex);
+        posted.swap(_posted);
+    }
+    for (const Work& work : posted) work(*_owner);
 }
 
 void NetworkThread::CatchUp() {

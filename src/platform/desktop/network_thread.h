@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 #include <QObject>
 #include <QThread>
@@ -10,19 +12,26 @@ namespace pipfort::platform {
 
 class NetworkThread {
 public:
+    using Work = std::function<void(QObject& owner)>;
+
     NetworkThread();
     // Gives closing sockets a moment to flush, then ends whatever still runs.
     ~NetworkThread();
 
     // Runs `work` on the thread, after everything posted earlier. An object that it parents to `owner` ends
     // with the thread at the latest.
-    void Post(std::function<void(QObject& owner)> work);
+    void Post(Work work);
     // Waits until the thread has written what was sent so far and has read what has arrived.
     void CatchUp();
 
 private:
+    void RunPosted();
+
     QThread _thread;
     QObject* _owner;
+    // A frame may send dozens of messages: they wake the thread once.
+    std::mutex _postedMutex;
+    std::vector<Work> _posted;
 };
 
 // Counts one connect, close or request in `NetworkTraffic::operationsInFlight` for as long as it lives.
