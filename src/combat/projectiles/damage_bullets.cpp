@@ -4,15 +4,9 @@
 #include "combat/flashes.h"
 #include "combat/hits.h"
 #include "engine/runtime/random.h"
-#include "engine/runtime/time.h"
 #include "mobs/mob.h"
 
 namespace pipfort {
-namespace {
-
-constexpr double kTrailDelaySeconds = 0.3;
-
-}  // namespace
 
 void FireBullet::OnDamage() {
     DiceBullet::OnDamage();
@@ -44,14 +38,18 @@ void GunBullet::SendDamage() {
     }
 }
 
+// A shot crosses the board in a fifth of a second, so a wake that waited until the shot was clear of its die
+// would never show. It grows from nothing instead, as long as the way flown, so it never reaches back past
+// the die.
 void WaterBullet::OnEnable() {
-    _trailRenderer->SetActive(false);
-    _trailTime = Time::Real() + kTrailDelaySeconds;
+    _launchPosition = _position;
+    _trailRenderer->Set("flown", 0.0f);
+    _trailRenderer->SetActive(true);
 }
 
 void WaterBullet::Fly() {
-    _trailRenderer->SetActive(Time::Real() >= _trailTime);
     DiceBullet::Fly();
+    _trailRenderer->Set("flown", Distance(_launchPosition, _position) * kCanvasUnitsPerWorldUnit);
 }
 
 void SolarBullet::Charge(bool isSolarActive, int damageStackCounter) {

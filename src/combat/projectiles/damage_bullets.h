@@ -22,7 +22,7 @@ PIPFORT_DAMAGE_BULLET(GunBullet, SendDamage);     // At the top grade, executes.
 
 #undef PIPFORT_DAMAGE_BULLET
 
-// Draws a trail once it is clear of its die.
+// Draws a wake that grows as it leaves its die.
 class WaterBullet final : public DiceBullet {
 public:
     using DiceBullet::DiceBullet;
@@ -32,7 +32,7 @@ private:
     void Fly() override;
 
     Ref<Object> _trailRenderer = Find("Trail");
-    double _trailTime = 0;
+    Vec2 _launchPosition;
 };
 
 // Grows with each shot in a row at one mob, and splashes while its die blazes.
