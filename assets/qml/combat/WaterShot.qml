@@ -5,8 +5,10 @@ Shot {
     Decal {
         id: trail
 
-        // Canvas units flown since the die: the wake is never longer, so it never reaches back past the die.
-        property real flown: 0
+        // From the shot's start: about as fast as the shot flies, so that it never reaches back past the die.
+        function grow() {
+            growth.restart();
+        }
 
         objectName: "Trail"
         anchors.right: parent.horizontalCenter
@@ -16,8 +18,20 @@ Shot {
         height: 30
         sprite: "trail"
         transform: Scale {
+            id: stretch
+
             origin.x: trail.width
-            xScale: Math.min(1, trail.flown / trail.width)
+            xScale: 0
+        }
+
+        NumberAnimation {
+            id: growth
+
+            target: stretch
+            property: "xScale"
+            from: 0
+            to: 1
+            duration: 50
         }
     }
 }

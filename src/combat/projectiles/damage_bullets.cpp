@@ -39,17 +39,10 @@ void GunBullet::SendDamage() {
 }
 
 // A shot crosses the board in a fifth of a second, so a wake that waited until the shot was clear of its die
-// would never show. It grows from nothing instead, as long as the way flown, so it never reaches back past
-// the die.
+// would never show. The wake grows from nothing instead, about as fast as the shot flies, so it never reaches
+// back past the die.
 void WaterBullet::OnEnable() {
-    _launchPosition = _position;
-    _trailRenderer->Set("flown", 0.0f);
-    _trailRenderer->SetActive(true);
-}
-
-void WaterBullet::Fly() {
-    DiceBullet::Fly();
-    _trailRenderer->Set("flown", Distance(_launchPosition, _position) * kCanvasUnitsPerWorldUnit);
+    _trailRenderer->Call("grow");
 }
 
 void SolarBullet::Charge(bool isSolarActive, int damageStackCounter) {

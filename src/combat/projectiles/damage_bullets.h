@@ -29,10 +29,8 @@ public:
 
 private:
     void OnEnable() override;
-    void Fly() override;
 
     Ref<Object> _trailRenderer = Find("Trail");
-    Vec2 _launchPosition;
 };
 
 // Grows with each shot in a row at one mob, and splashes while its die blazes.
