@@ -114,6 +114,9 @@ TEST_F(Rewards, ADieIsInspectedAndUpgradedAndLeavesNoGainsToTheNext) {
     EXPECT_EQ(game->Text("Attack/UpgradeText"), "+2");
     EXPECT_EQ(game->Text("Effect1/UpgradeText"), "+1.5");
     EXPECT_FALSE(game->IsVisible("AttackSpeed/Upgrade"));
+    // Fire has one effect: the second one's cell is left out.
+    EXPECT_TRUE(game->IsVisible("Effect1"));
+    EXPECT_FALSE(game->IsVisible("Effect2"));
     EXPECT_EQ(game->Describe("PopupDiceInfo/UseButton")["interactable"], false);
 
     game->Do("press PreviewButton");
@@ -124,6 +127,7 @@ TEST_F(Rewards, ADieIsInspectedAndUpgradedAndLeavesNoGainsToTheNext) {
     // The next die is at the top level.
     game->Tap("NextButton");
     EXPECT_EQ(game->Text("PopupDiceInfo/LevelText"), "15");
+    EXPECT_TRUE(game->IsVisible("Effect2"));
     for (const char* gain : {"Attack/Upgrade", "Effect1/Upgrade", "LevelUpCrit"}) {
         EXPECT_FALSE(game->IsVisible(gain)) << gain;
     }

@@ -90,8 +90,17 @@ PopupFrame {
         }
     }
 
-    DiceStatSheet {
+    // A die with fewer effects leaves the room above its stats, by the description, so the window keeps its height.
+    Item {
         width: parent.width
+        height: sheet.fullHeight
+
+        DiceStatSheet {
+            id: sheet
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+        }
     }
 
     Button {

@@ -69,6 +69,8 @@ void DiceStatSheet::FillEffect(Stat stat, int number, float value, const std::st
     const bool exists = value != 0;
     Write(Row(stat), "Name", exists ? Keyed(fmt::format("STAT_EFFECT{}", number), id) : kNoValue);
     Write(Row(stat), "Value", exists ? Number(stat, value) + postfix : kNoValue);
+    // A cell that could only show dashes is left out, and the template closes the gap.
+    Row(stat).SetActive(exists);
 
     Image& picture = Row(stat).Find("Icon").GetOrAdd<Image>();
     const Sprite sprite = DiceEffectIconsStorageSO::ForName(icon);

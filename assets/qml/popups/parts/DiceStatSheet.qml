@@ -1,16 +1,21 @@
-// The six stats of a die, two to a row, each with room for a gain beside its value. Give it a width.
+// The six stats of a die, two to a row, each with room for a gain beside its value. A die without an effect
+// has its cell hidden, and an effect left alone takes the whole row. Give it a width.
 import QtQuick
 import "../../controls"
 import "../../theme"
 
-Grid {
+Flow {
     id: root
+
+    // With every cell shown, for a window that keeps its height from die to die.
+    readonly property real fullHeight: 3 * attack.height + 2 * spacing
 
     component Stat: Well {
         property alias icon: picture.sprite
         property alias term: name.term
+        property bool wide: false
 
-        width: (parent.width - Theme.gapSmall) / 2
+        width: wide ? parent.width : (parent.width - Theme.gapSmall) / 2
         height: 112
         radius: Theme.radiusSmall
 
@@ -68,7 +73,6 @@ Grid {
         }
     }
 
-    columns: 2
     spacing: Theme.gapSmall
 
     Stat {
@@ -84,6 +88,8 @@ Grid {
     }
 
     Stat {
+        id: attack
+
         objectName: "Attack"
         icon: "effects/damage"
         term: "DICE_SHEET_DAMAGE"
@@ -96,10 +102,16 @@ Grid {
     }
 
     Stat {
+        id: effect1
+
         objectName: "Effect1"
+        wide: !effect2.visible
     }
 
     Stat {
+        id: effect2
+
         objectName: "Effect2"
+        wide: !effect1.visible
     }
 }
