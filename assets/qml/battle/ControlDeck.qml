@@ -135,16 +135,21 @@ Item {
 
         Portrait {
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 132
+            size: 120
         }
 
+        // Two lines, so that a first name and a surname both read at arm's length; a longer name is cut short.
         Label {
             objectName: "Name"
-            y: 144
+            y: 124
             width: parent.width
-            height: 44
-            size: Theme.fontSmall
-            minimumPixelSize: 22
+            height: parent.height - y
+            size: Theme.fontTiny + 2
+            minimumPixelSize: Theme.fontTiny - 2
+            wraps: true
+            maximumLineCount: 2
+            lineHeight: 0.95
+            verticalAlignment: Text.AlignTop
         }
     }
 
