@@ -90,4 +90,33 @@ Well {
             }
         }
     }
+
+    // The player's place stays in the middle, so the leagues at the two ends are seldom whole: they fade out
+    // instead of ending at a cut.
+    Repeater {
+        model: 2
+
+        Rectangle {
+            id: fade
+
+            required property int index
+
+            x: index ? parent.width - Theme.gapSmall - width : Theme.gapSmall
+            y: Theme.gapSmall
+            width: 72
+            height: parent.height - 2 * Theme.gapSmall
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: fade.index ? "transparent" : Theme.well
+                }
+                GradientStop {
+                    position: 1
+                    color: fade.index ? Theme.well : "transparent"
+                }
+            }
+        }
+    }
 }
