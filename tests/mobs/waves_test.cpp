@@ -123,7 +123,8 @@ TEST_F(Waves, ANewMasterCountsTheBossesItself) {
 // A type from the other client that is no boss would index the boss pictures.
 TEST_F(Waves, TheBossPopupOfAMobThatIsNoBossIsLoggedAndIgnored) {
     Begin();
-    for (const int notABoss : {kFirstBossType - 1, kLastBossType + 1}) Receive(38, relay::Array{10, notABoss});
+    for (const int notABoss : {kFirstBossType - 1, kLastBossType + 1})
+        Receive(38, relay::Array{10, notABoss});
     EXPECT_EQ(log.Count("is no boss"), 2);
     Receive(38, relay::Array{10, kLastBossType});
     EXPECT_EQ(log.Count("is no boss"), 2);
