@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtQml/qqml.h>
@@ -59,8 +58,8 @@ public:
 private:
     QImage _image;
     std::array<Glyph, kLastLetter - kFirstLetter + 1> _glyphs;
-    qreal _ascent;
-    qreal _height;
+    qreal _ascent = 0;
+    qreal _height = 0;
     struct Upload {
         std::unique_ptr<QSGTexture> texture;
         QMetaObject::Connection invalidated;
