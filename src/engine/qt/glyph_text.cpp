@@ -172,52 +172,55 @@ GlyphText::GlyphText(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
+namespace {
+
+// Whether the value is new.
+template <class T>
+bool Replace(T& field, const T& value) {
+    return std::exchange(field, value) != value;
+}
+
+}  // namespace
+
 void GlyphText::setText(const QString& text) {
-    if (_text == text) return;
-    _text = text;
+    if (!Replace(_text, text)) return;
     Measure();
     Q_EMIT textChanged();
 }
 
 void GlyphText::setFont(const QFont& font) {
-    if (_font == font) return;
-    _font = font;
+    if (!Replace(_font, font)) return;
     Restyle();
     Q_EMIT fontChanged();
 }
 
 void GlyphText::setColor(const QColor& color) {
-    if (_color == color) return;
-    _color = color;
+    if (!Replace(_color, color)) return;
     Restyle();
     Q_EMIT colorChanged();
 }
 
 void GlyphText::setStyleColor(const QColor& color) {
-    if (_styleColor == color) return;
-    _styleColor = color;
+    if (!Replace(_styleColor, color)) return;
     Restyle();
     Q_EMIT styleColorChanged();
 }
 
 void GlyphText::setPixelRatio(qreal ratio) {
-    if (_pixelRatio == ratio || ratio <= 0) return;
-    _pixelRatio = ratio;
+    if (ratio <= 0 || !Replace(_pixelRatio, ratio)) return;
     Restyle();
     Q_EMIT pixelRatioChanged();
 }
 
 void GlyphText::setHorizontalAlignment(int alignment) {
-    if (std::exchange(_horizontal, alignment) == alignment) return;
-    _isShapeDirty = true;
-    update();
+    if (!Replace(_horizontal, alignment)) return;
+    Reshape();
     Q_EMIT alignmentChanged();
 }
 
 void GlyphText::setVerticalAlignment(int alignment) {
-    if (std::exchange(_vertical, alignment) == alignment) return;
-    _isShapeDirty = true;
-    update();
+    if (!Replace(_vertical, alignment)) return;
+    Reshape();
     Q_EMIT alignmentChanged();
 }
 
@@ -228,10 +231,12 @@ void GlyphText::componentComplete() {
 
 void GlyphText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        _isShapeDirty = true;
-        update();
-    }
+    if (newGeometry.size() != oldGeometry.size()) Reshape();
+}
+
+void GlyphText::Reshape() {
+    _isShapeDirty = true;
+    update();
 }
 
 // A template sets its font a part at a time: the sheet waits for the whole.
@@ -242,8 +247,7 @@ void GlyphText::Restyle() {
 }
 
 void GlyphText::Measure() {
-    _isShapeDirty = true;
-    update();
+    Reshape();
     if (!_sheet) return;
     qreal width = 0;
     for (const QChar letter : _text) {

@@ -63,6 +63,8 @@ private:
     // After a change of look: the sheet, and with it every letter's size.
     void Restyle();
     void Measure();
+    // The letters are placed anew before the next picture.
+    void Reshape();
 
     QString _text;
     QFont _font;
