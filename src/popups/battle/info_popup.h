@@ -31,8 +31,8 @@ public:
 
     // Null when all are busy and the pool may not grow.
     Ref<InfoPopup> GetPooledObject();
-    // The same, but a free one that shows this text already comes first: laying a text out again costs
-    // more than all the rest of a number.
+    // The same, but a free one that shows this text already comes first: its letters need not be placed
+    // again.
     Ref<InfoPopup> GetPooledObject(const std::string& text);
 
     // More than this cannot be read anyway, and a late wave would ask for hundreds.
