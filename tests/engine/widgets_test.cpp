@@ -67,6 +67,21 @@ TEST_F(WidgetsTest, NamedItemsBecomeObjectsInTheirOwnFirstState) {
     EXPECT_THROW(Show("no/SuchTemplate"), std::runtime_error);
 }
 
+// The second write of each takes the short way, past QML's own, unless QML has bound the property again.
+TEST_F(WidgetsTest, TheGameWritesOverBindingsAndThroughAliases) {
+    const auto get = [&](const Object& object, std::string_view name) { return object.GetView()->Get(name); };
+    for (const int value : {5, 6, 7}) {
+        if (value == 7) root.Call("bindAgain", {});
+        root.Set("bound", value);
+        root.Set("followed", value * 10);
+        EXPECT_EQ(get(root, "bound"), ViewValue(value));
+    }
+    for (const char* text : {"one", "two"}) {
+        root.Set("aliased", std::string(text));
+        EXPECT_EQ(get(root.Find("AliasTarget"), "text"), ViewValue(std::string(text)));
+    }
+}
+
 TEST_F(WidgetsTest, QmlAnimationsAndTimersFollowTheSteppedClock) {
     root.cue.Subscribe([this](const std::string& name) { notes.push_back(name); });
     player.Step(50);

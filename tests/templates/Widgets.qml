@@ -7,6 +7,15 @@ Item {
 
     signal cue(string name)
 
+    // Written by the game over a binding and through an alias.
+    property int followed: 1
+    property int bound: followed * 2
+    property alias aliased: aliasTarget.text
+
+    function bindAgain() { bound = Qt.binding(() => followed * 3) }
+
+    Text { id: aliasTarget; objectName: "AliasTarget"; visible: false }
+
     Rectangle { anchors.fill: parent; color: "blue" }
     ButtonWidget { objectName: "Free"; width: 200; height: 200 }
     Item {

@@ -68,8 +68,7 @@ void Laser::Advance() const {
     _splineWalker.ExecutePositioning();
     const Vec2 line = _splineWalker.Owner().WorldPosition() - _sweep.dicePos;
     _laserLine.SetWorldPosition(_sweep.dicePos + line / 2);
-    _laserLine.SetRotation(line.Angle());
-    _laserLine.SetScale({line.Length(), 1});
+    _laserLine.SetRotationAndScale(line.Angle(), {line.Length(), 1});
 }
 
 void DiceLaserSkill::OnStart() {

@@ -145,16 +145,22 @@ void ItemView::SetLocalPosition(Vec2 position) {
 void ItemView::FollowSizes() {
     _followsSizes = true;
     for (const QQuickItem* item : {_item.data(), _reference.data()}) {
-        connect(item, &QQuickItem::widthChanged, this, &ItemView::Place, Qt::UniqueConnection);
-        connect(item, &QQuickItem::heightChanged, this, &ItemView::Place, Qt::UniqueConnection);
+        connect(item, &QQuickItem::widthChanged, this, &ItemView::Resize, Qt::UniqueConnection);
+        connect(item, &QQuickItem::heightChanged, this, &ItemView::Resize, Qt::UniqueConnection);
     }
+    Resize();
+}
+
+// A stretch turns about the item's middle, so it changes with the item's size, but not with its place.
+void ItemView::Resize() {
+    if (!_item || !_reference) return;
+    if (_fillsCanvas) _item->setSize(_reference->size());
+    if (_stretch) Stretch();
     Place();
 }
 
 void ItemView::Place() {
     if (!_item || !_reference) return;
-    if (_fillsCanvas) _item->setSize(_reference->size());
-    if (_stretch) Stretch();
     const QQuickItem* home = Slot().parentItem();
     if (!_position || !home) return;
     const QPointF middle = Middle(*_reference) + ToQPoint(*_position);
@@ -189,6 +195,12 @@ void ItemView::SetScale(Vec2 scale) {
 void ItemView::SetRotation(float degrees) {
     Item().setRotation(-degrees);
     if (_stretch) Stretch();
+}
+
+// One stretch for both.
+void ItemView::SetRotationAndScale(float degrees, Vec2 scale) {
+    Item().setRotation(-degrees);
+    SetScale(scale);
 }
 
 // Qt applies an item's transforms after its rotation, but a stretch belongs to the item's own axes.
@@ -234,11 +246,10 @@ void ItemView::SpreadGrey(QQuickItem& item, bool grey) {
 
 // --- Properties and functions
 
-const QQmlProperty& ItemView::Property(std::string_view name) const {
-    const auto known =
-        std::ranges::find_if(_properties, [&](const auto& entry) { return entry.first == name; });
-    if (known != _properties.end()) return known->second;
-    return _properties.emplace_back(name, QQmlProperty(&Item(), ToQString(name))).second;
+ItemView::KnownProperty& ItemView::Known(std::string_view name) const {
+    const auto known = std::ranges::find(_properties, name, &KnownProperty::name);
+    if (known != _properties.end()) return *known;
+    return _properties.emplace_back(std::string(name), QQmlProperty(&Item(), ToQString(name)));
 }
 
 const QQmlProperty& ItemView::RequireProperty(std::string_view name) const {
@@ -255,10 +266,21 @@ ViewValue ItemView::Get(std::string_view property) const {
     return FromVariant(RequireProperty(property).read());
 }
 
+// Labels change every frame, and QML's own write looks up aliases every time. A value of the property's
+// very type needs no conversion of QML's, and an unbound property no binding ended, so it can go direct.
 void ItemView::Set(std::string_view property, const ViewValue& value) {
-    if (!RequireProperty(property).write(ToVariant(value))) {
+    const QVariant variant = ToVariant(value);
+    if (const WriteTarget& direct = Known(property).direct;
+        direct.object && variant.metaType() == direct.property.metaType() && !IsBound(direct) &&
+        direct.property.write(direct.object, variant)) {
+        return;
+    }
+    if (!RequireProperty(property).write(variant)) {
         Fail(fmt::format("does not take that value for \"{}\"", property));
     }
+    // Found again: the write may have run QML that looked up more properties.
+    KnownProperty& known = Known(property);
+    known.direct = FindWriteTarget(known.property);
 }
 
 void ItemView::Call(std::string_view function, const std::vector<ViewValue>& arguments) {

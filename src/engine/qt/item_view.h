@@ -5,6 +5,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
+#include "engine/qt/quick_internals.h"
 #include "engine/scene/object.h"
 
 namespace pipfort {
@@ -46,6 +47,7 @@ public:
     Vec2 Scale() const override { return _scale; }
     void SetScale(Vec2 scale) override;
     void SetRotation(float degrees) override;
+    void SetRotationAndScale(float degrees, Vec2 scale) override;
     float Alpha() const override;
     bool IsDrawn() const override;
     void SetAlpha(float alpha) override;
@@ -66,10 +68,19 @@ private:
     QQuickItem& Slot() const;
     QQuickItem* SlotBeside(View& sibling) const;
     void FollowSizes();
+    void Resize();
     void Place();
     void Stretch();
     void RefreshLift();
-    const QQmlProperty& Property(std::string_view name) const;
+    struct KnownProperty {
+        std::string name;
+        QQmlProperty property;
+        // Set once a write has gone through QML, which also ends any binding of the property.
+        WriteTarget direct;
+    };
+
+    KnownProperty& Known(std::string_view name) const;
+    const QQmlProperty& Property(std::string_view name) const { return Known(name).property; }
     const QQmlProperty& RequireProperty(std::string_view name) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -81,7 +92,7 @@ private:
     // What positions are relative to: the parent's item, or the layer.
     QPointer<QQuickItem> _reference;
     Ref<Object> _object;
-    mutable std::vector<std::pair<std::string, QQmlProperty>> _properties;
+    mutable std::vector<KnownProperty> _properties;
 
     std::optional<Vec2> _position;
     std::optional<int> _sortOrder;

@@ -1,5 +1,6 @@
 #include "engine/qt/quick_internals.h"
 
+#include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
@@ -11,6 +12,18 @@ bool IsVisibleItself(const QQuickItem& item) {
 
 void PolishItems(QQuickWindow& window) {
     QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+bool IsBound(const WriteTarget& target) {
+    return QQmlPropertyPrivate::binding(target.object, QQmlPropertyIndex(target.property.propertyIndex()));
+}
+
+WriteTarget FindWriteTarget(const QQmlProperty& property) {
+    const QQmlPropertyPrivate* data = QQmlPropertyPrivate::get(property);
+    if (!data || !data->object || data->valueTypeData.isValid()) return {};
+    const auto [object, index] = QQmlPropertyPrivate::findAliasTarget(data->object, data->encodedIndex());
+    if (!object || index.hasValueTypeIndex()) return {};
+    return {object, object->metaObject()->property(index.coreIndex())};
 }
 
 }  // namespace pipfort

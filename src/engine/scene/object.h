@@ -136,6 +136,7 @@ public:
     // Degrees, counter-clockwise, relative to the parent.
     float Rotation() const { return _rotation; }
     void SetRotation(float degrees);
+    void SetRotationAndScale(float degrees, Vec2 scale);
     Vec2 Size() const;
     void SetSize(Vec2 size);
     // What the object covers on the canvas.

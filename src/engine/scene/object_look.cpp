@@ -63,6 +63,12 @@ void Object::SetRotation(float degrees) {
     if (_view) _view->SetRotation(degrees);
 }
 
+void Object::SetRotationAndScale(float degrees, Vec2 scale) {
+    _rotation = degrees;
+    _scale = scale;
+    if (_view) _view->SetRotationAndScale(degrees, scale);
+}
+
 Vec2 Object::Size() const {
     return _view ? _view->Size() : Vec2{};
 }

@@ -41,6 +41,8 @@ public:
     virtual Vec2 Scale() const = 0;
     virtual void SetScale(Vec2 scale) = 0;
     virtual void SetRotation(float degrees) = 0;
+    // Both at once, for a view that changes both every frame.
+    virtual void SetRotationAndScale(float degrees, Vec2 scale) = 0;
     virtual float Alpha() const = 0;
     // Whether anything of it can show: it and all above it visible and not wholly transparent.
     virtual bool IsDrawn() const = 0;
