@@ -48,17 +48,24 @@ void LayRoads(Object& roads, GameMode mode) {
     roads.Set("far", field::LaneCorners(field::LaneIndex(mode, false)));
 }
 
-// The mob that has come furthest is drawn over the others.
-// Every frame, so it borrows the mobs instead of holding them.
+// The mob that has come furthest is drawn over the others; of two as far, the one pooled first.
+// Every frame, so it borrows the mobs instead of holding them, and reads each distance once.
 void OrderMobs(const MobPoolingObjects& pool) {
-    static std::vector<Mob*> mobs;
+    struct Placed {
+        float distance;
+        std::size_t pooled;
+        Mob* mob;
+    };
+    static std::vector<Placed> mobs;
     mobs.clear();
-    for (const Ref<Mob>& mob : pool.pooledMobs) {
-        if (mob->IsActive()) mobs.push_back(mob.Get());
+    for (std::size_t i = 0; i < pool.pooledMobs.size(); ++i) {
+        if (Mob* mob = pool.pooledMobs[i].Get(); mob->IsActive()) mobs.push_back({mob->Distance(), i, mob});
     }
-    std::ranges::stable_sort(mobs, {}, &Mob::Distance);
+    std::ranges::sort(mobs, [](const Placed& a, const Placed& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.pooled > b.pooled;
+    });
     for (int i = 0; i < std::ssize(mobs); ++i) {
-        Object& mob = mobs[i]->Owner();
+        Object& mob = mobs[i].mob->Owner();
         if (&pool.Owner().Child(i) != &mob) mob.SetSiblingIndex(i);
     }
 }

@@ -135,6 +135,20 @@ TEST_F(Arena, InCoopLavaBurnsBothLanesAndACloudItsOwnUntilADispell) {
     EXPECT_EQ(Zones("InfectCloud").size(), 1u);
 }
 
+TEST_F(Arena, TheMobThatHasComeFurthestIsDrawnOverAndOfTwoAsFarTheOlderOne) {
+    Open(kPlain, {});
+    const Mob& older = Stand(6);
+    const Mob& furthest = Stand(9);
+    const Mob& nearest = Stand(3);
+    const Mob& younger = Stand(6);
+    Seconds(0);
+    std::vector<const Mob*> drawn;
+    for (const Ref<Object>& child : View().MobPool(true).Owner().Children()) {
+        if (child->IsActive()) drawn.push_back(child->Get<Mob>());
+    }
+    EXPECT_THAT(drawn, ElementsAre(&nearest, &younger, &older, &furthest));
+}
+
 TEST_F(Arena, AMobThatGetsThroughLeavesItsCloudAtTheEndOfTheLane) {
     Open(kPlain, {});
     Mob& mob = Stand(11.6f);
