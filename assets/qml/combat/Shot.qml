@@ -9,16 +9,18 @@ Decal {
     property string type
     property bool thrown: false
 
+    width: thrown ? looks.shellWidth : 84
+    sprite: thrown ? looks.shell : looks.shot
+    tint: thrown ? "white" : looks.tint
+
     // Worked out once for each type, as shells are thrown and put away all the time.
-    readonly property QtObject looks: QtObject {
+    QtObject {
+        id: looks
+
         readonly property string shot: root.type ? Shots.shapeOf(root.type) : ""
         readonly property string shell: root.type ? "shell_" + root.type : ""
         readonly property real shellWidth: root.type === "nuclear" ? 150 : 72
         readonly property color tint: root.type ? Qt.tint(Qt.lighter(Shots.colorOf(root.type, Ui), 1.4),
                                                           Qt.rgba(1, 1, 1, 0.15)) : "white"
     }
-
-    width: thrown ? looks.shellWidth : 84
-    sprite: thrown ? looks.shell : looks.shot
-    tint: thrown ? "white" : looks.tint
 }
