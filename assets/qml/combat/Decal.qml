@@ -1,8 +1,10 @@
-// A sprite of assets/art/combat as one bare item, one world unit across unless it says otherwise.
+// A sprite of assets/art/combat as one bare item, one world unit across unless it says otherwise. It is
+// moved by shifting its picture, so anything anchored to it has to be inside it.
 import QtQuick
+import Pipfort.Engine
 import "../engine"
 
-Image {
+FlyingImage {
     property string sprite
     property color tint: "white"
     // Above 1 for a picture that is shown scaled up.

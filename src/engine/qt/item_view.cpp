@@ -4,6 +4,7 @@
 
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
+#include "engine/qt/flying_image.h"
 #include "engine/qt/lift.h"
 #include "engine/qt/matrix_transform.h"
 #include "engine/runtime/frame.h"
@@ -29,7 +30,8 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _reference(parent ? &parent->Item() : item.parentItem()),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())),
-      _ownsItem(!parent) {
+      _ownsItem(!parent),
+      _isFlying(qobject_cast<FlyingImage*>(&item) != nullptr) {
     Views()[_key] = this;
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
@@ -130,7 +132,9 @@ void ItemView::RefreshLift() {
 
 Vec2 ItemView::LocalPosition() const {
     const QQuickItem* home = Slot().parentItem();
-    const QPointF middle = Item().position() + Middle(Item());
+    const QPointF place =
+        _isFlying ? static_cast<const FlyingImage&>(Item()).DrawnPosition() : Item().position();
+    const QPointF middle = place + Middle(Item());
     return FromQPoint((home == _reference ? middle : home->mapToItem(_reference, middle)) -
                       Middle(*_reference));
 }
@@ -164,8 +168,11 @@ void ItemView::Place() {
     const QQuickItem* home = Slot().parentItem();
     if (!_position || !home) return;
     const QPointF middle = Middle(*_reference) + ToQPoint(*_position);
-    _item->setPosition((home == _reference ? middle : home->mapFromItem(_reference, middle)) -
-                       Middle(*_item));
+    const QPointF place =
+        (home == _reference ? middle : home->mapFromItem(_reference, middle)) - Middle(*_item);
+    // A lifted item is drawn from its stand-in's place, which has to be its own.
+    if (_isFlying && !_lift) return static_cast<FlyingImage&>(*_item).MoveTo(place);
+    _item->setPosition(place);
 }
 
 Vec2 ItemView::Size() const {
@@ -180,7 +187,8 @@ void ItemView::SetSize(Vec2 size) {
 
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
-    const QRectF area = Item().mapRectToScene({{}, Item().size()});
+    const QRectF area = _isFlying ? static_cast<const FlyingImage&>(Item()).DrawnArea()
+                                  : Item().mapRectToScene({{}, Item().size()});
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 

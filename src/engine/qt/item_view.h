@@ -100,6 +100,7 @@ private:
     MatrixTransform* _stretch = nullptr;
     Vec2 _scale;
     bool _ownsItem;
+    const bool _isFlying;
     bool _fillsCanvas = false;
     bool _followsSizes = false;
     bool _grey = false;

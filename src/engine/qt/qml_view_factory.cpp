@@ -10,6 +10,7 @@
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/engine_bridge.h"
+#include "engine/qt/flying_image.h"
 #include "engine/qt/glyph_text.h"
 #include "engine/qt/item_view.h"
 #include "engine/qt/quick_internals.h"
@@ -36,7 +37,10 @@ QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridg
     QObject::connect(&_engine, &QQmlEngine::warnings, LogWarnings);
     _engine.addImageProvider(ArtProvider::kName, new ArtProvider);
     static std::once_flag registered;
-    std::call_once(registered, GlyphText::Register);
+    std::call_once(registered, [] {
+        GlyphText::Register();
+        FlyingImage::Register();
+    });
     _engine.rootContext()->setContextProperty("engineBridge", &bridge);
 }
 
