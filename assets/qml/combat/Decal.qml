@@ -1,5 +1,5 @@
-// A sprite of assets/art/combat as one bare item, one world unit across unless it says otherwise. It is
-// moved by shifting its picture, so anything anchored to it has to be inside it.
+// A sprite of assets/art/combat as one bare item, one world unit across unless it says otherwise. It flies:
+// nothing outside may anchor to it.
 import QtQuick
 import Pipfort.Engine
 import "../engine"

@@ -1,10 +1,11 @@
-// A mob. There can be hundreds, so it is one picture and one number until something happens to it.
+// A mob. There can be hundreds, so it is one picture and one number until something happens to it, and it
+// flies: nothing outside may anchor to it.
 import QtQuick
 import Pipfort.Engine
 import "../engine"
 import "../theme"
 
-Item {
+FlyingItem {
     id: root
 
     property int type: 0

@@ -4,7 +4,7 @@
 
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
-#include "engine/qt/flying_image.h"
+#include "engine/qt/fliers.h"
 #include "engine/qt/lift.h"
 #include "engine/qt/matrix_transform.h"
 #include "engine/runtime/frame.h"
@@ -31,7 +31,7 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _reference(parent ? &parent->Item() : item.parentItem()),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())),
       _ownsItem(!parent),
-      _isFlying(qobject_cast<FlyingImage*>(&item) != nullptr) {
+      _flier(dynamic_cast<Flier*>(&item)) {
     Views()[_key] = this;
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
@@ -132,9 +132,8 @@ void ItemView::RefreshLift() {
 
 Vec2 ItemView::LocalPosition() const {
     const QQuickItem* home = Slot().parentItem();
-    const QPointF place =
-        _isFlying ? static_cast<const FlyingImage&>(Item()).DrawnPosition() : Item().position();
-    const QPointF middle = place + Middle(Item());
+    const QQuickItem& item = Item();
+    const QPointF middle = (_flier ? _flier->DrawnPosition() : item.position()) + Middle(item);
     return FromQPoint((home == _reference ? middle : home->mapToItem(_reference, middle)) -
                       Middle(*_reference));
 }
@@ -171,7 +170,7 @@ void ItemView::Place() {
     const QPointF place =
         (home == _reference ? middle : home->mapFromItem(_reference, middle)) - Middle(*_item);
     // A lifted item is drawn from its stand-in's place, which has to be its own.
-    if (_isFlying && !_lift) return static_cast<FlyingImage&>(*_item).MoveTo(place);
+    if (_flier && !_lift) return _flier->MoveTo(place);
     _item->setPosition(place);
 }
 
@@ -187,8 +186,8 @@ void ItemView::SetSize(Vec2 size) {
 
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
-    const QRectF area = _isFlying ? static_cast<const FlyingImage&>(Item()).DrawnArea()
-                                  : Item().mapRectToScene({{}, Item().size()});
+    const QQuickItem& item = Item();
+    const QRectF area = _flier ? _flier->DrawnArea() : item.mapRectToScene({{}, item.size()});
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 

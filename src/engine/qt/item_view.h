@@ -11,6 +11,7 @@
 namespace pipfort {
 
 class Canvas;
+class Flier;
 class Lift;
 class MatrixTransform;
 
@@ -100,7 +101,8 @@ private:
     MatrixTransform* _stretch = nullptr;
     Vec2 _scale;
     bool _ownsItem;
-    const bool _isFlying;
+    // Set when the item is one. It lives as long as the item.
+    Flier* const _flier;
     bool _fillsCanvas = false;
     bool _followsSizes = false;
     bool _grey = false;

@@ -10,7 +10,7 @@
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/engine_bridge.h"
-#include "engine/qt/flying_image.h"
+#include "engine/qt/fliers.h"
 #include "engine/qt/glyph_text.h"
 #include "engine/qt/item_view.h"
 #include "engine/qt/quick_internals.h"
@@ -39,7 +39,7 @@ QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridg
     static std::once_flag registered;
     std::call_once(registered, [] {
         GlyphText::Register();
-        FlyingImage::Register();
+        RegisterFliers();
     });
     _engine.rootContext()->setContextProperty("engineBridge", &bridge);
 }

@@ -1,5 +1,5 @@
-// Pictures that fly: a move only shifts where the picture is drawn, and it is drawn there whatever the item's
-// turn and scale. A real move of the item, or an item inside it, makes it move as any item does.
+// Items that fly: a move only shifts where the item is drawn, with all inside it, and it is drawn there
+// whatever its turn and scale. A move by QML, or a transform of its own, makes it move as any item does.
 #include <QImage>
 #include <QTemporaryDir>
 #include <fmt/format.h>
@@ -14,26 +14,36 @@ namespace {
 
 constexpr float kSide = 80;
 
-class FlyingImageTest : public testing::Test {
+class FliersTest : public testing::Test {
 protected:
-    FlyingImageTest() {
+    FliersTest() {
         QImage red(64, 64, QImage::Format_ARGB32);
         red.fill(Qt::red);
         red.save(_folder.filePath("red.png"));
-        WriteFileAtomically(_folder.filePath("Picture.qml").toStdString(), fmt::format(R"(
+        WriteFileAtomically(_folder.filePath("Picture.qml").toStdString(),
+                            fmt::format("import QtQuick\nimport Pipfort.Engine\n"
+                                        "FlyingImage {{ width: {0}; height: {0}; source: \"red.png\" }}",
+                                        kSide));
+        // The red square sits in the middle of the group.
+        WriteFileAtomically(_folder.filePath("Group.qml").toStdString(), fmt::format(R"(
 import QtQuick
 import Pipfort.Engine
-FlyingImage {{
-    id: root
+FlyingItem {{
+    property real drift: 0
     width: {0}
     height: {0}
-    source: "red.png"
-    property bool withInside: false
-    Item {{ parent: root.withInside ? root : null }}
+    transform: drift ? [shift] : []
+    Translate {{ id: shift; x: drift }}
+    Rectangle {{ x: {0} / 4; y: {0} / 4; width: {0} / 2; height: {0} / 2; color: "red" }}
 }}
 )",
-                                                                                       kSide));
-        _picture = &Object::Instantiate({{}, _folder.filePath("Picture").toStdString()});
+                                                                                     kSide));
+        Make("Picture");
+    }
+
+    void Make(const char* name) {
+        if (_picture) _picture->Destroy();
+        _picture = &Object::Instantiate({{}, _folder.filePath(name).toStdString()});
     }
 
     struct Drawn {
@@ -80,10 +90,10 @@ FlyingImage {{
     SteppedClock _clock;
     OffscreenWindow _window;
     Engine _engine{{.clock = _clock, .views = &_window.Views()}};
-    Object* _picture;
+    Object* _picture = nullptr;
 };
 
-TEST_F(FlyingImageTest, IsDrawnWhereItWasMovedTurnedAndScaled) {
+TEST_F(FliersTest, IsDrawnWhereItWasMovedTurnedAndScaled) {
     _picture->SetLocalPosition({});
     const int whole = Look().pixels;
     ExpectDrawnAt({});
@@ -105,21 +115,39 @@ TEST_F(FlyingImageTest, IsDrawnWhereItWasMovedTurnedAndScaled) {
     ExpectDrawnAt({-120, 60});
 }
 
-TEST_F(FlyingImageTest, MovesForRealWhenMovedByQmlOrWithItemsInside) {
-    _picture->GetView()->Set("x", 300.0f);
-    _picture->GetView()->Set("y", 400.0f);
-    const Vec2 start = _picture->LocalPosition();
-    ExpectDrawnAt(start);
-    _picture->SetLocalPosition(start + Vec2{100, 100});
-    ExpectDrawnAt(start + Vec2{100, 100});
+TEST_F(FliersTest, GroupsFlyWithWhatTheyHold) {
+    Make("Group");
+    _picture->SetLocalPosition({});
+    ExpectDrawnAt({});
+    _picture->SetLocalPosition({-150, 200});
+    ExpectDrawnAt({-150, 200});
+    _picture->SetScale(2);
+    ExpectDrawnAt({-150, 200});
+}
 
-    // QML moves the item, and the picture goes where the item is.
-    _picture->GetView()->Set("x", 250.0f);
-    ExpectDrawnAt(start + Vec2{-50, 0});
+TEST_F(FliersTest, MovesForRealWhenMovedByQmlOrWithATransform) {
+    Vec2 start;
+    for (const char* name : {"Picture", "Group"}) {
+        SCOPED_TRACE(name);
+        Make(name);
+        _picture->GetView()->Set("x", 300.0f);
+        _picture->GetView()->Set("y", 400.0f);
+        start = _picture->GetView()->LocalPosition();
+        ExpectDrawnAt(start);
+        _picture->SetLocalPosition(start + Vec2{100, 100});
+        ExpectDrawnAt(start + Vec2{100, 100});
 
-    _picture->Set("withInside", true);
+        // QML moves the item, and the drawing goes where the item is.
+        _picture->GetView()->Set("x", 250.0f);
+        ExpectDrawnAt(start + Vec2{-50, 0});
+    }
+
+    // The group drifts to the right of its place.
+    _picture->Set("drift", 10.0f);
     _picture->SetLocalPosition(start + Vec2{-80, 40});
-    ExpectDrawnAt(start + Vec2{-80, 40});
+    const Drawn drawn = Look();
+    EXPECT_NEAR(drawn.middle.x, start.x - 70, 3);
+    EXPECT_NEAR(drawn.middle.y, start.y + 40, 3);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("x")), 220);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("y")), 360);
 }
