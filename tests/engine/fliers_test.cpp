@@ -1,5 +1,5 @@
-// Items that fly: a move only shifts where the item is drawn, with all inside it, and it is drawn there
-// whatever its turn and scale. A move by QML, or a transform of its own, makes it move as any item does.
+// Items that fly: a move or scale only changes how the item is drawn, with all inside it, and it is drawn in
+// its place whatever its turn. A change by QML, or a transform of its own, makes it move as any item does.
 #include <QImage>
 #include <QTemporaryDir>
 #include <fmt/format.h>
@@ -30,6 +30,7 @@ import QtQuick
 import Pipfort.Engine
 FlyingItem {{
     property real drift: 0
+    property bool blocksPointer: true
     width: {0}
     height: {0}
     transform: drift ? [shift] : []
@@ -121,8 +122,19 @@ TEST_F(FliersTest, GroupsFlyWithWhatTheyHold) {
     ExpectDrawnAt({});
     _picture->SetLocalPosition({-150, 200});
     ExpectDrawnAt({-150, 200});
+    // Hit where it is drawn, not where its item is.
+    EXPECT_EQ(_window.HitTest({-150, 200}), _picture);
+    EXPECT_EQ(_window.HitTest({}), nullptr);
+
+    const int small = Look().pixels;
     _picture->SetScale(2);
     ExpectDrawnAt({-150, 200});
+    EXPECT_NEAR(Look().pixels, small * 4, small / 5);
+    EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("scale")), 1);
+
+    // A scale by QML puts the drawing back at the item's.
+    _picture->GetView()->Set("scale", 0.5f);
+    EXPECT_NEAR(Look().pixels, small / 4, small / 20);
 }
 
 TEST_F(FliersTest, MovesForRealWhenMovedByQmlOrWithATransform) {

@@ -4,6 +4,7 @@
 
 #include "engine/qt/conversions.h"
 #include "engine/qt/engine_bridge.h"
+#include "engine/qt/fliers.h"
 #include "engine/qt/item_view.h"
 #include "engine/ui/pointer_router.h"
 
@@ -22,7 +23,10 @@ bool Covers(const QQuickItem& item, QPointF point) {
 
 // `owner` is the object of the nearest named item above.
 Object* HitBelow(const QQuickItem& item, QPointF point, Object* owner) {
-    if (!IsDrawn(item) || (item.clip() && !Covers(item, point))) return nullptr;
+    if (!IsDrawn(item)) return nullptr;
+    // What a flier holds is drawn away from its items.
+    if (const auto* flier = dynamic_cast<const Flier*>(&item)) point -= flier->SceneShift();
+    if (item.clip() && !Covers(item, point)) return nullptr;
     const ItemView* view = ItemView::Of(item);
     if (view) {
         owner = view->GetObject();

@@ -6,27 +6,43 @@
 namespace pipfort {
 
 Flier::Flier(QQuickItem& item) : _item(item) {
-    // The window places the item's node anew when it turns or scales.
-    QObject::connect(&item, &QQuickItem::scaleChanged, &item, [this] { Redraw(); });
+    QObject::connect(&item, &QQuickItem::scaleChanged, &item, [this] {
+        _scale = 1;
+        _item.update();
+    });
+}
+
+bool Flier::HasOwnTransforms() const {
+    return !QQuickItemPrivate::get(&_item)->transforms.isEmpty();
 }
 
 void Flier::MoveTo(QPointF position) {
-    if (!QQuickItemPrivate::get(&_item)->transforms.isEmpty()) {
-        _item.setPosition(position);
-        return;
-    }
+    if (HasOwnTransforms()) return _item.setPosition(position);
     const QPointF shift = position - _item.position();
     if (std::exchange(_shift, shift) != shift) _item.update();
+}
+
+void Flier::ScaleTo(qreal scale) {
+    const qreal own = _item.scale();
+    if (HasOwnTransforms() || own == 0) return _item.setScale(scale);
+    if (std::exchange(_scale, scale / own) != _scale) _item.update();
+}
+
+void Flier::MoveForReal(QPointF position) {
+    if (!_shift.isNull()) {
+        _shift = {};
+        _item.update();
+    }
+    _item.setPosition(position);
 }
 
 QPointF Flier::DrawnPosition() const {
     return _item.position() + _shift;
 }
 
-QRectF Flier::DrawnArea() const {
+QPointF Flier::SceneShift() const {
     const QQuickItem* parent = _item.parentItem();
-    const QPointF sceneShift = parent ? parent->mapToScene(_shift) - parent->mapToScene({}) : _shift;
-    return _item.mapRectToScene({{}, _item.size()}).translated(sceneShift);
+    return parent ? parent->mapToScene(_shift) - parent->mapToScene({}) : _shift;
 }
 
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -41,17 +57,24 @@ void Flier::OnItemChange(QQuickItem::ItemChange change) {
 }
 
 void Flier::Redraw() {
-    if (!_shift.isNull()) _item.update();
+    if (!_shift.isNull() || _scale != 1) _item.update();
 }
 
-// The same matrix as the window's own, after the shift.
+// The window's own matrix, between the shift and the drawing's scale.
 void Flier::ShiftNode() {
     QQuickItemPrivate& item = *QQuickItemPrivate::get(&_item);
     QTransform toParent;
     item.itemToParentTransform(toParent);
-    QMatrix4x4 matrix;
-    matrix.translate(static_cast<float>(_shift.x()), static_cast<float>(_shift.y()));
-    item.itemNode()->setMatrix(matrix * QMatrix4x4(toParent));
+    QMatrix4x4 shift;
+    shift.translate(static_cast<float>(_shift.x()), static_cast<float>(_shift.y()));
+    QMatrix4x4 scale;
+    if (_scale != 1) {
+        const QPointF origin = _item.transformOriginPoint();
+        scale.translate(static_cast<float>(origin.x()), static_cast<float>(origin.y()));
+        scale.scale(static_cast<float>(_scale));
+        scale.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()));
+    }
+    item.itemNode()->setMatrix(shift * QMatrix4x4(toParent) * scale);
 }
 
 void RegisterFliers() {

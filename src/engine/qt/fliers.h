@@ -1,8 +1,9 @@
-// Items that fly about, a hundred at a time. Moving a Qt Quick item is dear, as it tells its listeners, its
-// children and its window, and waits on their memory. A flier's moves only shift where it is drawn, with
-// all inside it: the item keeps the place that setPosition last gave it, and a move by setPosition puts
-// the drawing back there. So a flier suits what nothing anchors to, lays out or looks for by its place in
-// the window; an item with transforms of its own moves as any item does.
+// Items that fly about, a hundred at a time. Moving or scaling a Qt Quick item is dear, as it tells its
+// listeners, its children and its window, and waits on their memory. A flier's moves and scales only change
+// how it is drawn, with all inside it: the item keeps the place and scale that Qt last gave it, and a change
+// of either by Qt puts the drawing back. So a flier suits what nothing anchors to or lays out; the engine's
+// bounds and hit tests look where it is drawn, but at its item's own scale. An item with transforms of its
+// own moves and scales as any item does.
 #pragma once
 
 #include <QtQuick/private/qquickimage_p.h>
@@ -15,9 +16,13 @@ class Flier {
 public:
     // Its top left in its parent, as setPosition takes it.
     void MoveTo(QPointF position);
+    // About its transform origin, as setScale does.
+    void ScaleTo(qreal scale);
+    // Puts the drawing back on the item, at this place.
+    void MoveForReal(QPointF position);
     QPointF DrawnPosition() const;
-    // Where it is drawn, in the window's coordinates.
-    QRectF DrawnArea() const;
+    // How far from its item it is drawn, in the window's coordinates.
+    QPointF SceneShift() const;
 
 protected:
     explicit Flier(QQuickItem& item);
@@ -32,11 +37,14 @@ protected:
     void ShiftNode();
 
 private:
+    bool HasOwnTransforms() const;
     void Redraw();
 
     QQuickItem& _item;
     // From the item's place to where it is drawn, in the parent's coordinates.
     QPointF _shift;
+    // Of the drawing, over the item's own.
+    qreal _scale = 1;
 };
 
 // A picture that flies, such as a shot.

@@ -169,9 +169,10 @@ void ItemView::Place() {
     const QPointF middle = Middle(*_reference) + ToQPoint(*_position);
     const QPointF place =
         (home == _reference ? middle : home->mapFromItem(_reference, middle)) - Middle(*_item);
+    if (!_flier) return _item->setPosition(place);
     // A lifted item is drawn from its stand-in's place, which has to be its own.
-    if (_flier && !_lift) return _flier->MoveTo(place);
-    _item->setPosition(place);
+    if (_lift) return _flier->MoveForReal(place);
+    _flier->MoveTo(place);
 }
 
 Vec2 ItemView::Size() const {
@@ -187,7 +188,10 @@ void ItemView::SetSize(Vec2 size) {
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
     const QQuickItem& item = Item();
-    const QRectF area = _flier ? _flier->DrawnArea() : item.mapRectToScene({{}, item.size()});
+    QRectF area = item.mapRectToScene({{}, item.size()});
+    for (const QQuickItem* above = &item; above; above = above->parentItem()) {
+        if (const auto* flier = dynamic_cast<const Flier*>(above)) area.translate(flier->SceneShift());
+    }
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 
@@ -195,7 +199,13 @@ void ItemView::SetScale(Vec2 scale) {
     _scale = scale;
     const bool even = scale.x == scale.y;
     if (!even && !_stretch) _stretch = new MatrixTransform(Item());
-    Item().setScale(_stretch ? 1 : scale.x);
+    const qreal uniform = _stretch ? 1 : scale.x;
+    QQuickItem& item = Item();
+    if (_flier) {
+        _flier->ScaleTo(uniform);
+    } else {
+        item.setScale(uniform);
+    }
     if (_stretch) Stretch();
 }
 

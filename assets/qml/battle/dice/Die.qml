@@ -1,8 +1,10 @@
 // A die on a board. Most dice never bear an effect, so the marks are made only when the first one arrives.
+// It flies, to punch at each shot: nothing outside may anchor to it.
 import QtQuick
+import Pipfort.Engine
 import "../../engine"
 
-Item {
+FlyingItem {
     id: root
 
     property string type
