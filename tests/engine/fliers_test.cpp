@@ -50,28 +50,36 @@ FlyingItem {{
     struct Drawn {
         int pixels = 0;
         Vec2 middle;
+        // Across and up.
+        Vec2 size;
     };
 
-    // The red pixels, and their middle in canvas units.
+    // The red pixels, and their middle and extent in canvas units.
     Drawn Look() {
         _engine.RunFrame();
         _window.Settle();
         const QImage picture = _window.Picture();
         Drawn drawn;
         Vec2 sum;
+        Vec2 least{1e9f, 1e9f};
+        Vec2 most{-1e9f, -1e9f};
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor pixel = picture.pixelColor(x, y);
                 if (pixel.red() < 200 || pixel.green() > 60 || pixel.blue() > 60) continue;
                 ++drawn.pixels;
-                sum += Vec2{static_cast<float>(x), static_cast<float>(y)};
+                const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+                sum += at;
+                least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+                most = {std::max(most.x, at.x), std::max(most.y, at.y)};
             }
         }
         if (drawn.pixels == 0) return drawn;
         const Vec2 pixel = sum / static_cast<float>(drawn.pixels);
         const Vec2 origin = _window.ToPixels({});
-        const float perUnit = _window.ToPixels({1000, 0}).x - origin.x;
-        drawn.middle = Vec2{pixel.x - origin.x, origin.y - pixel.y} * (1000 / perUnit);
+        const float unitsPerPixel = 1000 / (_window.ToPixels({1000, 0}).x - origin.x);
+        drawn.middle = Vec2{pixel.x - origin.x, origin.y - pixel.y} * unitsPerPixel;
+        drawn.size = (most - least + Vec2{1, 1}) * unitsPerPixel;
         return drawn;
     }
 
@@ -114,6 +122,14 @@ TEST_F(FliersTest, IsDrawnWhereItWasMovedTurnedAndScaled) {
     ExpectDrawnAt({-120, 60});
     _picture->SetRotation(30);
     ExpectDrawnAt({-120, 60});
+
+    // Stretched along its own axes, then turned upright.
+    _picture->SetRotationAndScale(90, {2, 0.5f});
+    ExpectDrawnAt({-120, 60});
+    const Drawn stretched = Look();
+    EXPECT_NEAR(stretched.size.x, kSide / 2, 3);
+    EXPECT_NEAR(stretched.size.y, kSide * 2, 3);
+    EXPECT_NEAR(stretched.pixels, whole, whole / 10);
 }
 
 TEST_F(FliersTest, GroupsFlyWithWhatTheyHold) {

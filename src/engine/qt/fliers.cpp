@@ -7,25 +7,30 @@ namespace pipfort {
 
 Flier::Flier(QQuickItem& item) : _item(item) {
     QObject::connect(&item, &QQuickItem::scaleChanged, &item, [this] {
-        _scale = 1;
+        _scale = {1, 1};
         _item.update();
     });
 }
 
-bool Flier::HasOwnTransforms() const {
-    return !QQuickItemPrivate::get(&_item)->transforms.isEmpty();
+bool Flier::IsFlying() const {
+    return QQuickItemPrivate::get(&_item)->transforms.isEmpty();
 }
 
 void Flier::MoveTo(QPointF position) {
-    if (HasOwnTransforms()) return _item.setPosition(position);
     const QPointF shift = position - _item.position();
     if (std::exchange(_shift, shift) != shift) _item.update();
 }
 
-void Flier::ScaleTo(qreal scale) {
+void Flier::TurnTo(qreal degrees) {
+    const qreal turn = degrees - _item.rotation();
+    if (std::exchange(_turn, turn) != turn) _item.update();
+}
+
+void Flier::ScaleTo(qreal x, qreal y) {
+    if (_item.scale() == 0) _item.setScale(1);
     const qreal own = _item.scale();
-    if (HasOwnTransforms() || own == 0) return _item.setScale(scale);
-    if (std::exchange(_scale, scale / own) != _scale) _item.update();
+    const QSizeF scale(x / own, y / own);
+    if (std::exchange(_scale, scale) != scale) _item.update();
 }
 
 void Flier::MoveForReal(QPointF position) {
@@ -53,28 +58,27 @@ void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 }
 
 void Flier::OnItemChange(QQuickItem::ItemChange change) {
-    if (change == QQuickItem::ItemRotationHasChanged) Redraw();
+    if (change != QQuickItem::ItemRotationHasChanged) return;
+    _turn = 0;
+    _item.update();
 }
 
-void Flier::Redraw() {
-    if (!_shift.isNull() || _scale != 1) _item.update();
-}
-
-// The window's own matrix, between the shift and the drawing's scale.
+// The window's own matrix, between the shift and the drawing's turn and scale.
 void Flier::ShiftNode() {
     QQuickItemPrivate& item = *QQuickItemPrivate::get(&_item);
     QTransform toParent;
     item.itemToParentTransform(toParent);
     QMatrix4x4 shift;
     shift.translate(static_cast<float>(_shift.x()), static_cast<float>(_shift.y()));
-    QMatrix4x4 scale;
-    if (_scale != 1) {
+    QMatrix4x4 own;
+    if (_turn != 0 || _scale != QSizeF{1, 1}) {
         const QPointF origin = _item.transformOriginPoint();
-        scale.translate(static_cast<float>(origin.x()), static_cast<float>(origin.y()));
-        scale.scale(static_cast<float>(_scale));
-        scale.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()));
+        own.translate(static_cast<float>(origin.x()), static_cast<float>(origin.y()));
+        own.rotate(static_cast<float>(_turn), 0, 0, 1);
+        own.scale(static_cast<float>(_scale.width()), static_cast<float>(_scale.height()));
+        own.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()));
     }
-    item.itemNode()->setMatrix(shift * QMatrix4x4(toParent) * scale);
+    item.itemNode()->setMatrix(shift * QMatrix4x4(toParent) * own);
 }
 
 void RegisterFliers() {

@@ -1,9 +1,9 @@
-// Items that fly about, a hundred at a time. Moving or scaling a Qt Quick item is dear, as it tells its
-// listeners, its children and its window, and waits on their memory. A flier's moves and scales only change
-// how it is drawn, with all inside it: the item keeps the place and scale that Qt last gave it, and a change
-// of either by Qt puts the drawing back. So a flier suits what nothing anchors to or lays out; the engine's
-// bounds and hit tests look where it is drawn, but at its item's own scale. An item with transforms of its
-// own moves and scales as any item does.
+// Items that fly about, a hundred at a time. Moving, turning or scaling a Qt Quick item is dear, as it tells
+// its listeners, its children and its window, and waits on their memory. A flier's moves, turns and scales
+// only change how it is drawn, with all inside it: the item keeps the place, rotation and scale that Qt last
+// gave it, and a change of one of them by Qt puts that part of the drawing back. So a flier suits what
+// nothing anchors to or lays out; the engine's bounds and hit tests look where it is drawn, but at its
+// item's own turn and scale. While an item has transforms of its own, it flies no more than any item.
 #pragma once
 
 #include <QtQuick/private/qquickimage_p.h>
@@ -14,11 +14,14 @@ void RegisterFliers();
 
 class Flier {
 public:
+    bool IsFlying() const;
     // Its top left in its parent, as setPosition takes it.
     void MoveTo(QPointF position);
-    // About its transform origin, as setScale does.
-    void ScaleTo(qreal scale);
-    // Puts the drawing back on the item, at this place.
+    // About its transform origin, as setRotation does.
+    void TurnTo(qreal degrees);
+    // About its transform origin, along its own axes after the turn.
+    void ScaleTo(qreal x, qreal y);
+    // Puts the drawing back on the item's place, and moves the item there.
     void MoveForReal(QPointF position);
     QPointF DrawnPosition() const;
     // How far from its item it is drawn, in the window's coordinates.
@@ -37,14 +40,14 @@ protected:
     void ShiftNode();
 
 private:
-    bool HasOwnTransforms() const;
     void Redraw();
 
     QQuickItem& _item;
     // From the item's place to where it is drawn, in the parent's coordinates.
     QPointF _shift;
     // Of the drawing, over the item's own.
-    qreal _scale = 1;
+    qreal _turn = 0;
+    QSizeF _scale{1, 1};
 };
 
 // A picture that flies, such as a shot.

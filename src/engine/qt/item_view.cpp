@@ -171,7 +171,7 @@ void ItemView::Place() {
         (home == _reference ? middle : home->mapFromItem(_reference, middle)) - Middle(*_item);
     if (!_flier) return _item->setPosition(place);
     // A lifted item is drawn from its stand-in's place, which has to be its own.
-    if (_lift) return _flier->MoveForReal(place);
+    if (_lift || !_flier->IsFlying()) return _flier->MoveForReal(place);
     _flier->MoveTo(place);
 }
 
@@ -195,28 +195,31 @@ Rect ItemView::Bounds() const {
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 
+bool ItemView::Flies() const {
+    return _item && _flier && _flier->IsFlying();
+}
+
 void ItemView::SetScale(Vec2 scale) {
     _scale = scale;
+    if (Flies()) return _flier->ScaleTo(scale.x, scale.y);
     const bool even = scale.x == scale.y;
     if (!even && !_stretch) _stretch = new MatrixTransform(Item());
-    const qreal uniform = _stretch ? 1 : scale.x;
-    QQuickItem& item = Item();
-    if (_flier) {
-        _flier->ScaleTo(uniform);
-    } else {
-        item.setScale(uniform);
-    }
+    Item().setScale(_stretch ? 1 : scale.x);
     if (_stretch) Stretch();
 }
 
 void ItemView::SetRotation(float degrees) {
+    if (Flies()) return _flier->TurnTo(-degrees);
     Item().setRotation(-degrees);
     if (_stretch) Stretch();
 }
 
 // One stretch for both.
 void ItemView::SetRotationAndScale(float degrees, Vec2 scale) {
-    Item().setRotation(-degrees);
+    if (Flies())
+        _flier->TurnTo(-degrees);
+    else
+        Item().setRotation(-degrees);
     SetScale(scale);
 }
 

@@ -68,6 +68,8 @@ private:
     // The item that has this view's place among its siblings.
     QQuickItem& Slot() const;
     QQuickItem* SlotBeside(View& sibling) const;
+    // Whether its moves, turns and scales only change how it is drawn.
+    bool Flies() const;
     void FollowSizes();
     void Resize();
     void Place();
