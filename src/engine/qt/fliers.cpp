@@ -5,8 +5,11 @@
 
 namespace pipfort {
 
-Flier::Flier(QQuickItem& item) : _item(item) {
+// The item's own place, turn and scale are kept here too, as reading them from Qt waits on memory.
+Flier::Flier(QQuickItem& item)
+    : _item(item), _ownPlace(item.position()), _ownTurn(item.rotation()), _ownScale(item.scale()) {
     QObject::connect(&item, &QQuickItem::scaleChanged, &item, [this] {
+        _ownScale = _item.scale();
         _scale = {1, 1};
         _item.update();
     });
@@ -17,19 +20,18 @@ bool Flier::IsFlying() const {
 }
 
 void Flier::MoveTo(QPointF position) {
-    const QPointF shift = position - _item.position();
+    const QPointF shift = position - _ownPlace;
     if (std::exchange(_shift, shift) != shift) _item.update();
 }
 
 void Flier::TurnTo(qreal degrees) {
-    const qreal turn = degrees - _item.rotation();
+    const qreal turn = degrees - _ownTurn;
     if (std::exchange(_turn, turn) != turn) _item.update();
 }
 
 void Flier::ScaleTo(qreal x, qreal y) {
-    if (_item.scale() == 0) _item.setScale(1);
-    const qreal own = _item.scale();
-    const QSizeF scale(x / own, y / own);
+    if (_ownScale == 0) _item.setScale(1);
+    const QSizeF scale(x / _ownScale, y / _ownScale);
     if (std::exchange(_scale, scale) != scale) _item.update();
 }
 
@@ -42,7 +44,7 @@ void Flier::MoveForReal(QPointF position) {
 }
 
 QPointF Flier::DrawnPosition() const {
-    return _item.position() + _shift;
+    return _ownPlace + _shift;
 }
 
 QPointF Flier::SceneShift() const {
@@ -51,14 +53,16 @@ QPointF Flier::SceneShift() const {
 }
 
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    _ownPlace = newGeometry.topLeft();
     if (newGeometry.topLeft() != oldGeometry.topLeft() && !_shift.isNull()) {
         _shift = {};
         _item.update();
     }
 }
 
-void Flier::OnItemChange(QQuickItem::ItemChange change) {
+void Flier::OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& value) {
     if (change != QQuickItem::ItemRotationHasChanged) return;
+    _ownTurn = value.realValue;
     _turn = 0;
     _item.update();
 }
@@ -94,7 +98,7 @@ void FlyingImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 void FlyingImage::itemChange(ItemChange change, const ItemChangeData& value) {
-    OnItemChange(change);
+    OnItemChange(change, value);
     QQuickImage::itemChange(change, value);
 }
 
@@ -113,7 +117,7 @@ void FlyingItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 void FlyingItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    OnItemChange(change);
+    OnItemChange(change, value);
     QQuickItem::itemChange(change, value);
 }
 

@@ -35,7 +35,7 @@ protected:
 
     // For the item's overrides of the same names.
     void OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry);
-    void OnItemChange(QQuickItem::ItemChange change);
+    void OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& value);
     // While the window brings the item's nodes up to date, after it has placed the item's own node.
     void ShiftNode();
 
@@ -43,6 +43,9 @@ private:
     void Redraw();
 
     QQuickItem& _item;
+    QPointF _ownPlace;
+    qreal _ownTurn;
+    qreal _ownScale;
     // From the item's place to where it is drawn, in the parent's coordinates.
     QPointF _shift;
     // Of the drawing, over the item's own.
