@@ -141,11 +141,14 @@ TEST_F(FliersTest, GroupsFlyWithWhatTheyHold) {
     // Hit where it is drawn, not where its item is.
     EXPECT_EQ(_window.HitTest({-150, 200}), _picture);
     EXPECT_EQ(_window.HitTest({}), nullptr);
+    EXPECT_EQ(_window.HitTest({-90, 200}), nullptr);
 
     const int small = Look().pixels;
     _picture->SetScale(2);
     ExpectDrawnAt({-150, 200});
     EXPECT_NEAR(Look().pixels, small * 4, small / 5);
+    EXPECT_EQ(_window.HitTest({-90, 200}), _picture);
+    EXPECT_NEAR(_picture->Bounds().Size().x, kSide * 2, 1);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("scale")), 1);
 
     // A scale by QML puts the drawing back at the item's.

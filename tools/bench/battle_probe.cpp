@@ -12,6 +12,7 @@
 #include "battle/game_scene_manager.h"
 #include "battle/realtime/realtime.h"
 #include "battle/records/user_data_model.h"
+#include "engine/qt/fliers.h"
 #include "mobs/mob.h"
 #include "mobs/mob_pooling_objects.h"
 #include "mobs/path/spline_walker.h"
@@ -69,7 +70,7 @@ using Placements = std::unordered_map<const QQuickItem*, QRectF>;
 void CollectDrawn(const QQuickItem& item, Placements& drawn) {
     if (!item.isVisible() || item.opacity() == 0) return;
     if (item.flags().testFlag(QQuickItem::ItemHasContents) && !item.size().isEmpty()) {
-        drawn[&item] = item.mapRectToScene(item.boundingRect());
+        drawn[&item] = DrawnToScene(item).mapRect(item.boundingRect());
     }
     for (const QQuickItem* child : item.childItems()) CollectDrawn(*child, drawn);
 }

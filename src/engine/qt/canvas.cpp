@@ -17,16 +17,14 @@ bool IsDrawn(const QQuickItem& item) {
     return item.isVisible() && item.opacity() > 0;
 }
 
+// Where it is drawn, which for a flier is not where its item is.
 bool Covers(const QQuickItem& item, QPointF point) {
-    return item.contains(item.mapFromScene(point));
+    return item.contains(DrawnToScene(item).inverted().map(point));
 }
 
 // `owner` is the object of the nearest named item above.
 Object* HitBelow(const QQuickItem& item, QPointF point, Object* owner) {
-    if (!IsDrawn(item)) return nullptr;
-    // What a flier holds is drawn away from its items.
-    if (const auto* flier = dynamic_cast<const Flier*>(&item)) point -= flier->SceneShift();
-    if (item.clip() && !Covers(item, point)) return nullptr;
+    if (!IsDrawn(item) || (item.clip() && !Covers(item, point))) return nullptr;
     const ItemView* view = ItemView::Of(item);
     if (view) {
         owner = view->GetObject();

@@ -3,6 +3,8 @@
 #include <QSGTransformNode>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include "engine/qt/flying_items.h"
+
 namespace pipfort {
 
 // The item's own place, turn and scale are kept here too, as reading them from Qt waits on memory.
@@ -47,9 +49,18 @@ QPointF Flier::DrawnPosition() const {
     return _ownPlace + _shift;
 }
 
-QPointF Flier::SceneShift() const {
-    const QQuickItem* parent = _item.parentItem();
-    return parent ? parent->mapToScene(_shift) - parent->mapToScene({}) : _shift;
+QTransform DrawnToScene(const QQuickItem& item) {
+    QTransform toScene;
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (const auto* flier = dynamic_cast<const Flier*>(at)) {
+            toScene *= flier->DrawnToParent();
+        } else {
+            QTransform toParent;
+            QQuickItemPrivate::get(at)->itemToParentTransform(toParent);
+            toScene *= toParent;
+        }
+    }
+    return toScene;
 }
 
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -68,21 +79,22 @@ void Flier::OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemCh
 }
 
 // The window's own matrix, between the shift and the drawing's turn and scale.
-void Flier::ShiftNode() {
-    QQuickItemPrivate& item = *QQuickItemPrivate::get(&_item);
+QTransform Flier::DrawnToParent() const {
     QTransform toParent;
-    item.itemToParentTransform(toParent);
-    QMatrix4x4 shift;
-    shift.translate(static_cast<float>(_shift.x()), static_cast<float>(_shift.y()));
-    QMatrix4x4 own;
+    QQuickItemPrivate::get(&_item)->itemToParentTransform(toParent);
+    QTransform own;
     if (_turn != 0 || _scale != QSizeF{1, 1}) {
         const QPointF origin = _item.transformOriginPoint();
-        own.translate(static_cast<float>(origin.x()), static_cast<float>(origin.y()));
-        own.rotate(static_cast<float>(_turn), 0, 0, 1);
-        own.scale(static_cast<float>(_scale.width()), static_cast<float>(_scale.height()));
-        own.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()));
+        own.translate(origin.x(), origin.y());
+        own.rotate(_turn);
+        own.scale(_scale.width(), _scale.height());
+        own.translate(-origin.x(), -origin.y());
     }
-    item.itemNode()->setMatrix(shift * QMatrix4x4(toParent) * own);
+    return own * toParent * QTransform::fromTranslate(_shift.x(), _shift.y());
+}
+
+void Flier::ShiftNode() {
+    QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(QMatrix4x4(DrawnToParent()));
 }
 
 void RegisterFliers() {

@@ -2,15 +2,20 @@
 // its listeners, its children and its window, and waits on their memory. A flier's moves, turns and scales
 // only change how it is drawn, with all inside it: the item keeps the place, rotation and scale that Qt last
 // gave it, and a change of one of them by Qt puts that part of the drawing back. So a flier suits what
-// nothing anchors to or lays out; the engine's bounds and hit tests look where it is drawn, but at its
-// item's own turn and scale. While an item has transforms of its own, it flies no more than any item.
+// nothing anchors to or lays out; the engine's bounds and hit tests look at it as it is drawn. While an
+// item has transforms of its own, it flies no more than any item.
 #pragma once
 
-#include <QtQuick/private/qquickimage_p.h>
+#include <QQuickItem>
+#include <QTransform>
 
 namespace pipfort {
 
 void RegisterFliers();
+
+// From the item's own coordinates to the window's, as it is drawn: with what the fliers among it and the
+// items above it have changed.
+QTransform DrawnToScene(const QQuickItem& item);
 
 class Flier {
 public:
@@ -24,8 +29,8 @@ public:
     // Puts the drawing back on the item's place, and moves the item there.
     void MoveForReal(QPointF position);
     QPointF DrawnPosition() const;
-    // How far from its item it is drawn, in the window's coordinates.
-    QPointF SceneShift() const;
+    // From its own coordinates to its parent's, as it is drawn.
+    QTransform DrawnToParent() const;
 
 protected:
     explicit Flier(QQuickItem& item);
@@ -51,32 +56,6 @@ private:
     // Of the drawing, over the item's own.
     qreal _turn = 0;
     QSizeF _scale{1, 1};
-};
-
-// A picture that flies, such as a shot.
-class FlyingImage : public QQuickImage, public Flier {
-    Q_OBJECT
-
-public:
-    explicit FlyingImage(QQuickItem* parent = nullptr);
-
-protected:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-};
-
-// A group that flies with all that it holds, such as a mob. It draws nothing itself.
-class FlyingItem : public QQuickItem, public Flier {
-    Q_OBJECT
-
-public:
-    explicit FlyingItem(QQuickItem* parent = nullptr);
-
-protected:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };
 
 }  // namespace pipfort

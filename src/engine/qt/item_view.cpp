@@ -188,10 +188,7 @@ void ItemView::SetSize(Vec2 size) {
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
     const QQuickItem& item = Item();
-    QRectF area = item.mapRectToScene({{}, item.size()});
-    for (const QQuickItem* above = &item; above; above = above->parentItem()) {
-        if (const auto* flier = dynamic_cast<const Flier*>(above)) area.translate(flier->SceneShift());
-    }
+    const QRectF area = DrawnToScene(item).mapRect(QRectF({}, item.size()));
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 
