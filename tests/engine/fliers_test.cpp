@@ -166,19 +166,30 @@ TEST_F(FliersTest, MovesForRealWhenMovedByQmlOrWithATransform) {
         start = _picture->GetView()->LocalPosition();
         ExpectDrawnAt(start);
         _picture->SetLocalPosition(start + Vec2{100, 100});
+        _picture->SetRotationAndScale(90, {2, 1});
         ExpectDrawnAt(start + Vec2{100, 100});
+        const Vec2 upright = Look().size;
+        EXPECT_GT(upright.y, upright.x * 3 / 2);
 
-        // QML moves the item, and the drawing goes where the item is.
-        _picture->GetView()->Set("x", 250.0f);
-        ExpectDrawnAt(start + Vec2{-50, 0});
+        // QML moves the item, and the drawing goes where the item is, still turned and stretched.
+        for (const float x : {250.0f, 240.0f}) {
+            _picture->GetView()->Set("x", x);
+            ExpectDrawnAt(start + Vec2{x - 300, 0});
+            EXPECT_NEAR(Look().size.x, upright.x, 2);
+            EXPECT_NEAR(Look().size.y, upright.y, 2);
+        }
     }
 
-    // The group drifts to the right of its place.
+    // With a transform of its own, the group is drawn as its item is: in its place, drifted to the right,
+    // and neither turned nor stretched.
     _picture->Set("drift", 10.0f);
     _picture->SetLocalPosition(start + Vec2{-80, 40});
+    _picture->SetRotationAndScale(0, {1, 1});
     const Drawn drawn = Look();
     EXPECT_NEAR(drawn.middle.x, start.x - 70, 3);
     EXPECT_NEAR(drawn.middle.y, start.y + 40, 3);
+    EXPECT_NEAR(drawn.size.x, kSide / 2, 2);
+    EXPECT_NEAR(drawn.size.y, kSide / 2, 2);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("x")), 220);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("y")), 360);
 }

@@ -83,7 +83,9 @@ Object* Canvas::HitTest(Vec2 position) const {
 std::optional<Rect> Canvas::VisiblePart(const Object& object) const {
     const ItemView* view = ItemView::Of(object);
     if (!view || !object.IsActive()) return std::nullopt;
-    const auto areaOf = [](const QQuickItem& item) { return item.mapRectToScene({{}, item.size()}); };
+    const auto areaOf = [](const QQuickItem& item) {
+        return DrawnToScene(item).mapRect(QRectF({}, item.size()));
+    };
     // Grown a little, so that an item without a size still counts as being where it is.
     constexpr qreal kMargin = 0.01;
     QRectF area = areaOf(view->Item()).adjusted(-kMargin, -kMargin, kMargin, kMargin);

@@ -15,6 +15,8 @@ Flier::Flier(QQuickItem& item)
         _scale = {1, 1};
         _item.update();
     });
+    // The window places the item's node anew for each change of its own transform, and not its drawing.
+    QObject::connect(&item, &QQuickItem::transformOriginChanged, &item, [this] { Redraw(); });
 }
 
 bool Flier::IsFlying() const {
@@ -38,10 +40,7 @@ void Flier::ScaleTo(qreal x, qreal y) {
 }
 
 void Flier::MoveForReal(QPointF position) {
-    if (!_shift.isNull()) {
-        _shift = {};
-        _item.update();
-    }
+    if (!std::exchange(_shift, {}).isNull()) _item.update();
     _item.setPosition(position);
 }
 
@@ -65,10 +64,9 @@ QTransform DrawnToScene(const QQuickItem& item) {
 
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     _ownPlace = newGeometry.topLeft();
-    if (newGeometry.topLeft() != oldGeometry.topLeft() && !_shift.isNull()) {
-        _shift = {};
-        _item.update();
-    }
+    if (newGeometry.topLeft() == oldGeometry.topLeft()) return;
+    if (!std::exchange(_shift, {}).isNull()) return _item.update();
+    Redraw();
 }
 
 void Flier::OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& value) {
@@ -78,10 +76,20 @@ void Flier::OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemCh
     _item.update();
 }
 
+bool Flier::ChangesDrawing() const {
+    return !_shift.isNull() || _turn != 0 || _scale != QSizeF{1, 1};
+}
+
+void Flier::Redraw() {
+    if (ChangesDrawing()) _item.update();
+}
+
 // The window's own matrix, between the shift and the drawing's turn and scale.
 QTransform Flier::DrawnToParent() const {
     QTransform toParent;
     QQuickItemPrivate::get(&_item)->itemToParentTransform(toParent);
+    // What was drawn before it had transforms of its own stays behind.
+    if (!IsFlying()) return toParent;
     QTransform own;
     if (_turn != 0 || _scale != QSizeF{1, 1}) {
         const QPointF origin = _item.transformOriginPoint();

@@ -45,6 +45,7 @@ protected:
     void ShiftNode();
 
 private:
+    bool ChangesDrawing() const;
     void Redraw();
 
     QQuickItem& _item;

@@ -1,5 +1,6 @@
 #include "engine/qt/lift.h"
 
+#include "engine/qt/fliers.h"
 #include "engine/qt/matrix_transform.h"
 #include "engine/qt/quick_internals.h"
 #include "engine/runtime/frame.h"
@@ -50,7 +51,9 @@ void Lift::Follow() {
     _holder.setOpacity(opacity);
     _holder.setVisible(home->isVisible());
     _holder.setSize(home->size());
-    _holderTransform->Set(home->itemTransform(_holder.parentItem(), nullptr));
+    // As the home is drawn, which for a flier is not where its item is.
+    const QQuickItem* top = _holder.parentItem();
+    _holderTransform->Set(DrawnToScene(*home) * (top ? DrawnToScene(*top).inverted() : QTransform()));
 }
 
 }  // namespace pipfort
