@@ -1,9 +1,10 @@
-// One pip of a die, and so one tower. It is an item of its own because it kicks when it fires. It is a picture
-// rather than a circle, so that a board's faces and pips draw together.
+// One pip of a die, and so one tower. It is an item of its own because it kicks when it fires, which it does
+// as a flier. It is a picture rather than a circle, so that a board's faces and pips draw together.
 import QtQuick
+import Pipfort.Engine
 import "../../engine"
 
-Image {
+FlyingImage {
     required property int number
     readonly property var die: parent
     readonly property point cell: die.cells[number] ?? Qt.point(0, 0)
