@@ -24,7 +24,8 @@ bool Holds(const std::vector<Ref<Collider>>& colliders, const Collider& collider
 
 // Hundreds of contacts stay every frame, and few colliders listen to that.
 void Tell(Event<Collider&> Collider::*notice, Collider& listener, Collider& other) {
-    if (listener.IsAlive() && !(listener.*notice).IsEmpty()) RunHook(listener, "contact", [&] { (listener.*notice).Raise(other); });
+    if (listener.IsAlive() && !(listener.*notice).IsEmpty())
+        RunHook(listener, "contact", [&] { (listener.*notice).Raise(other); });
 }
 
 void FindOverlapping(const Trigger& trigger, const std::vector<PlacedBody>& bodies,
