@@ -225,7 +225,9 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
     bool wasSilenced = false;
     const MatchState& mirror = match.states[1];
     const int lastWave = 10 * (lastBoss - kFirstBossType + 1);
-    for (int turn = 0; match.GoesOn() && mirror["wave"] <= lastWave; ++turn) {
+    // Under load a client takes fewer turns a wave, so the match may go past the last boss's wave until every
+    // type has come.
+    for (int turn = 0; match.GoesOn() && (mirror["wave"] <= lastWave || diceTypes != deckTypes); ++turn) {
         for (const MatchState& mob : mirror["mobs"]) mobTypes.insert(mob["type"].get<int>());
         for (const char* board : {"board", "opponentBoard"}) {
             for (const MatchState& die : mirror[board]) {
