@@ -83,15 +83,12 @@ Object* Canvas::HitTest(Vec2 position) const {
 std::optional<Rect> Canvas::VisiblePart(const Object& object) const {
     const ItemView* view = ItemView::Of(object);
     if (!view || !object.IsActive()) return std::nullopt;
-    const auto areaOf = [](const QQuickItem& item) {
-        return DrawnToScene(item).mapRect(QRectF({}, item.size()));
-    };
     // Grown a little, so that an item without a size still counts as being where it is.
     constexpr qreal kMargin = 0.01;
-    QRectF area = areaOf(view->Item()).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    QRectF area = DrawnArea(view->Item()).adjusted(-kMargin, -kMargin, kMargin, kMargin);
     for (const QQuickItem* item = &view->Item(); item; item = item->parentItem()) {
         if (!IsDrawn(*item)) return std::nullopt;
-        if (item->clip()) area &= areaOf(*item);
+        if (item->clip()) area &= DrawnArea(*item);
     }
     // A page that only touches the edge of its pager is not in view.
     const bool sliver = std::min(area.width(), area.height()) < 1 && !view->Item().size().isEmpty();

@@ -62,6 +62,10 @@ QTransform DrawnToScene(const QQuickItem& item) {
     return toScene;
 }
 
+QRectF DrawnArea(const QQuickItem& item) {
+    return DrawnToScene(item).mapRect(QRectF({}, item.size()));
+}
+
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     _ownPlace = newGeometry.topLeft();
     if (newGeometry.topLeft() == oldGeometry.topLeft()) return;
@@ -101,7 +105,7 @@ QTransform Flier::DrawnToParent() const {
     return own * toParent * QTransform::fromTranslate(_shift.x(), _shift.y());
 }
 
-void Flier::ShiftNode() {
+void Flier::PlaceNode() {
     QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(QMatrix4x4(DrawnToParent()));
 }
 
@@ -123,7 +127,7 @@ void FlyingImage::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 QSGNode* FlyingImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
-    ShiftNode();
+    PlaceNode();
     return QQuickImage::updatePaintNode(node, data);
 }
 
@@ -142,7 +146,7 @@ void FlyingItem::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 QSGNode* FlyingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    ShiftNode();
+    PlaceNode();
     delete node;
     return nullptr;
 }

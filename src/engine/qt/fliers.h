@@ -16,6 +16,8 @@ void RegisterFliers();
 // From the item's own coordinates to the window's, as it is drawn: with what the fliers among it and the
 // items above it have changed.
 QTransform DrawnToScene(const QQuickItem& item);
+// Its own area, as it is drawn in the window.
+QRectF DrawnArea(const QQuickItem& item);
 
 class Flier {
 public:
@@ -42,7 +44,7 @@ protected:
     void OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry);
     void OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& value);
     // While the window brings the item's nodes up to date, after it has placed the item's own node.
-    void ShiftNode();
+    void PlaceNode();
 
 private:
     bool ChangesDrawing() const;

@@ -187,8 +187,7 @@ void ItemView::SetSize(Vec2 size) {
 
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
-    const QQuickItem& item = Item();
-    const QRectF area = DrawnToScene(item).mapRect(QRectF({}, item.size()));
+    const QRectF area = DrawnArea(Item());
     return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
 }
 
