@@ -154,8 +154,10 @@ void GameSceneService::OnPlayerDamage(bool isPlayer, int damage) {
 
 void GameSceneService::InfoPopup(const std::string& prefix, float value, float fontSize, Vec2 position,
                                  Color color, bool priority) {
+    InfoPopupPoolingObjects& pool = *SceneView().InfoPopupPoolingObjects;
+    if (!pool.HasFree()) return;
     const std::string text = prefix + FormatDecimal(RoundHalfEven(value), 0);
-    const Ref<pipfort::InfoPopup> popup = SceneView().InfoPopupPoolingObjects->GetPooledObject(text);
+    const Ref<pipfort::InfoPopup> popup = pool.GetPooledObject(text);
     if (!popup) return;
     popup->Fill(text, fontSize, color, priority);
     popup->Owner().SetWorldPosition(position);

@@ -22,6 +22,8 @@ constexpr float kSyncEasing = 0.5f;
 // For how long a sync proves that the master still has the mob.
 constexpr float kVouchedSeconds = 0.6f;
 constexpr float kResetSeconds = 1;
+// Ten new numbers a second can still be read.
+constexpr double kHpLabelSeconds = 0.1;
 constexpr float kFullLives = 3;
 constexpr int kBossDamageAtFullLives = 2;
 
@@ -76,7 +78,7 @@ void Mob::Init(int lane, int id, int wave, bool laid, std::shared_ptr<const Parl
     TakeStats(specialMod, absHp);
     Owner().SetName(fmt::to_string(id));
     Owner().Set("thrown", laid);
-    ShowHP();
+    ShowHP(true);
 
     const bool isSummon = summonType != MobSummonType::DEFAULT;
     const SplinePosition& marker = *SlotLanes::Instance()->GridPositions.at(lane);
@@ -121,10 +123,14 @@ void Mob::SetHP(float hp) {
     _hp = hp > 0 ? std::min(hp, std::numeric_limits<float>::max()) : 0;
 }
 
-// Once a frame, however many hits it has brought: laying out the text is the dearest part of a hit.
-void Mob::ShowHP() {
+// A number that changes every frame cannot be read, and under heavy fire laying out a hundred labels is a
+// good share of a frame: a new number shows at once after a quiet spell, and then at most every so often.
+void Mob::ShowHP(bool isDue) {
     const int hp = RoundToInt(_hp);
-    if (std::exchange(_shownHp, hp) != hp) Owner().Set("hp", fmt::to_string(hp));
+    if (hp == _shownHp || (!isDue && Time::Now() < _hpShownAt + kHpLabelSeconds)) return;
+    _shownHp = hp;
+    _hpShownAt = Time::Now();
+    Owner().Set("hp", fmt::to_string(hp));
 }
 
 void Mob::Update() {

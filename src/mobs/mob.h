@@ -125,7 +125,8 @@ private:
 
     bool SetUpFrom(const relay::NetworkView& view);
     void TakeStats(float specialMod, float absHp);
-    void ShowHP();
+    // Unless due, a change waits while the label has only just changed.
+    void ShowHP(bool isDue = false);
     void Walk();
     void Arrive();
     void AwaitMastersWord();
@@ -156,6 +157,7 @@ private:
     float _hp = 0;
     float _vouchedSeconds = 0;
     int _shownHp = -1;
+    double _hpShownAt = 0;
     bool _isGameOver = false;
     bool _isPaused = false;
     bool _justCreated = true;

@@ -92,5 +92,20 @@ TEST_F(Motion, ShapesTurnWithTheirObject) {
     EXPECT_EQ(Contacts::OverlapCircle({1, 1}, 1.2f).size(), 0u);
 }
 
+// Bodies are looked up by their place along x, but contacts begin in the order that the bodies came.
+TEST_F(Motion, LongAndTurnedShapesReachFarAndMeetBodiesInTheirOrder) {
+    const Ref<Collider> right = BodyAt({3.5f, 0});
+    const Ref<Collider> left = BodyAt({-3.5f, 0});
+    const Ref<Collider> middle = BodyAt({0, 0});
+    const Ref<Collider> corner = BodyAt({1.6f, 1.6f});
+    const Ref<Collider> inner = BodyAt({2.6f, 0});
+    auto& beam = Object::Create("beam").Add<Trigger>(Shape::Box({7.4f, 0.2f}));
+    auto& slant = Object::Create("slant").Add<Trigger>(Shape::Capsule(4.6f, 0.1f));
+    slant.Owner().SetRotation(45);
+    Frames(1);
+    EXPECT_THAT(beam.Touching(), ElementsAre(right, left, middle, inner));
+    EXPECT_THAT(slant.Touching(), ElementsAre(middle, corner));
+}
+
 }  // namespace
 }  // namespace pipfort

@@ -1,5 +1,7 @@
 #include "engine/motion/contacts.h"
 
+#include <cmath>
+
 #include "engine/scene/scene_tree.h"
 
 namespace pipfort {
@@ -12,6 +14,8 @@ struct PlacedBody {
     Ref<Collider> body;
     Vec2 center;
     float radius;
+    // Its place in the list.
+    std::size_t listed;
 };
 
 bool IsOn(const Collider* collider) {
@@ -28,19 +32,55 @@ void Tell(Event<Collider&> Collider::*notice, Collider& listener, Collider& othe
         RunHook(listener, "contact", [&] { (listener.*notice).Raise(other); });
 }
 
-void FindOverlapping(const Trigger& trigger, const std::vector<PlacedBody>& bodies,
+// Bodies in the order of their centres along x, to find those near a trigger at once.
+struct Bodies {
+    std::vector<PlacedBody> placed;
+    std::vector<float> xs;
+    float largestRadius = 0;
+};
+
+Bodies Place(const std::vector<Ref<Body>>& bodies) {
+    Bodies result;
+    result.placed.reserve(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Body& body = *bodies[i];
+        const Vec2 center = body.Owner().WorldPosition();
+        // Nothing overlaps a body that is nowhere.
+        if (!std::isfinite(center.x) || !std::isfinite(center.y)) continue;
+        result.placed.push_back({bodies[i], center, body.radius, i});
+        result.largestRadius = std::max(result.largestRadius, body.radius);
+    }
+    std::ranges::sort(result.placed, {}, [](const PlacedBody& placed) { return placed.center.x; });
+    result.xs.reserve(result.placed.size());
+    for (const PlacedBody& placed : result.placed) result.xs.push_back(placed.center.x);
+    return result;
+}
+
+// `near` is room to work in.
+void FindOverlapping(const Trigger& trigger, const Bodies& bodies, std::vector<const PlacedBody*>& near,
                      std::vector<Ref<Collider>>& found) {
+    near.clear();
+    found.clear();
     const Shape& shape = trigger.shape;
     const Vec2 center = trigger.Owner().WorldPosition();
     const Vec2 along = Vec2{1, 0}.Rotated(trigger.Owner().Rotation());
     const Vec2 across{-along.y, along.x};
-    for (const PlacedBody& placed : bodies) {
+    // How far along x the trigger reaches, turned as it is.
+    const float extent = std::abs(along.x) * shape.halfSize.x + std::abs(across.x) * shape.halfSize.y +
+                         shape.radius + bodies.largestRadius;
+    const auto first = std::ranges::lower_bound(bodies.xs, center.x - extent) - bodies.xs.begin();
+    const auto last = std::ranges::upper_bound(bodies.xs, center.x + extent) - bodies.xs.begin();
+    for (auto i = first; i < last; ++i) {
+        const PlacedBody& placed = bodies.placed[i];
         const Vec2 offset = placed.center - center;
         const Vec2 outside{std::max(std::abs(Dot(offset, along)) - shape.halfSize.x, 0.0f),
                            std::max(std::abs(Dot(offset, across)) - shape.halfSize.y, 0.0f)};
         const float reach = shape.radius + placed.radius;
-        if (outside.SquaredLength() <= reach * reach) found.push_back(placed.body);
+        if (outside.SquaredLength() <= reach * reach) near.push_back(&placed);
     }
+    // Back in the order of the list.
+    std::ranges::sort(near, {}, &PlacedBody::listed);
+    for (const PlacedBody* placed : near) found.push_back(placed->body);
 }
 
 }  // namespace
@@ -91,37 +131,37 @@ void Contacts::Update() {
     Prune<Trigger>();
     if (listed<Trigger>.empty()) return;
 
-    std::vector<PlacedBody> bodies;
-    bodies.reserve(listed<Body>.size());
-    for (const Ref<Body>& body : listed<Body>)
-        bodies.push_back({body, body->Owner().WorldPosition(), body->radius});
-
+    const Bodies bodies = Place(listed<Body>);
+    std::vector<const PlacedBody*> near;
     std::vector<Ref<Collider>> overlapping;
     for (std::size_t i = 0, count = listed<Trigger>.size(); i < count; ++i) {
         Trigger* trigger = listed<Trigger>[i].Get();
         if (!IsOn(trigger)) continue;
-        overlapping.clear();
-        FindOverlapping(*trigger, bodies, overlapping);
+        FindOverlapping(*trigger, bodies, near, overlapping);
         Reconcile(*trigger, overlapping);
     }
 }
 
-// Any notice may disable or destroy either party, or a third.
+// Any notice may disable or destroy either party, or a third. The two lists of a contact hold each other, so
+// the trigger's own, which is at hand, answers for both.
 void Contacts::Reconcile(Trigger& trigger, const std::vector<Ref<Collider>>& overlapping) {
-    for (const Ref<Collider>& body : std::vector(trigger._touching)) {
-        if (body && !Holds(overlapping, *body) && Holds(trigger._touching, *body)) Separate(trigger, *body);
+    const auto overlaps = [&](const Ref<Collider>& body) { return Holds(overlapping, *body); };
+    if (!std::ranges::all_of(trigger._touching, overlaps)) {
+        for (const Ref<Collider>& body : std::vector(trigger._touching)) {
+            if (body && !overlaps(body) && Holds(trigger._touching, *body)) Separate(trigger, *body);
+        }
     }
     for (const Ref<Collider>& handle : overlapping) {
         Collider* body = handle.Get();
         if (!IsOn(&trigger) || !IsOn(body)) continue;
-        const bool stays = Holds(body->_touching, trigger);
+        const bool stays = Holds(trigger._touching, *body);
         if (!stays) {
             trigger._touching.emplace_back(body);
             body->_touching.emplace_back(&trigger);
         }
         const auto notice = stays ? &Collider::stayed : &Collider::entered;
         Tell(notice, trigger, *body);
-        if (Holds(body->_touching, trigger)) Tell(notice, *body, trigger);
+        if (Holds(trigger._touching, *body)) Tell(notice, *body, trigger);
     }
 }
 

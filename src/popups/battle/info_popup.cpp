@@ -35,27 +35,45 @@ void InfoPopup::Show() {
     });
 }
 
+void InfoPopup::OnDisable() {
+    if (onFreed) onFreed(*this);
+}
+
 void InfoPopupPoolingObjects::OnEnable() {
-    for (int i = 0; i < amountOfObjects; ++i) Grow();
+    for (int i = 0; i < amountOfObjects; ++i) {
+        const Ref<InfoPopup> popup = Grow();
+        _free.push_back({popup, popup->ShownText()});
+    }
+}
+
+Ref<InfoPopup> InfoPopupPoolingObjects::Take(std::vector<Free>::iterator free) {
+    const Ref<InfoPopup> popup = std::move(free->popup);
+    _free.erase(free);
+    return popup && !popup->IsActiveSelf() ? popup : nullptr;
 }
 
 Ref<InfoPopup> InfoPopupPoolingObjects::GetPooledObject() {
-    for (const Ref<InfoPopup>& popup : pooledObjects) {
-        if (!popup->IsActiveSelf()) return popup;
+    while (!_free.empty()) {
+        if (Ref<InfoPopup> popup = Take(std::prev(_free.end()))) return popup;
     }
     return willGrow ? Grow() : nullptr;
 }
 
 Ref<InfoPopup> InfoPopupPoolingObjects::GetPooledObject(const std::string& text) {
-    for (const Ref<InfoPopup>& popup : pooledObjects) {
-        if (!popup->IsActiveSelf() && popup->ShownText() == text) return popup;
+    for (auto free = std::ranges::find(_free, text, &Free::text); free != _free.end();
+         free = std::ranges::find(_free, text, &Free::text)) {
+        if (Ref<InfoPopup> popup = Take(free)) return popup;
     }
     return GetPooledObject();
 }
 
 Ref<InfoPopup> InfoPopupPoolingObjects::Grow() {
     const Template recipe{"InfoPopup", "battle/FloatingText", [](Object& text) { text.Add<InfoPopup>(); }};
-    return pooledObjects.emplace_back(Object::Instantiate(recipe, &Owner(), false).Get<InfoPopup>());
+    const Ref<InfoPopup> popup = Object::Instantiate(recipe, &Owner(), false).Get<InfoPopup>();
+    popup->onFreed = [pool = Ref<InfoPopupPoolingObjects>(this)](InfoPopup& freed) {
+        if (pool) pool->_free.push_back({freed, freed.ShownText()});
+    };
+    return pooledObjects.emplace_back(popup);
 }
 
 }  // namespace pipfort

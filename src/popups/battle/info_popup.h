@@ -1,6 +1,7 @@
 // The numbers that float up over the field and fade, and the pool that they come from.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,12 @@ public:
     const std::string& ShownText() const { return _shownText; }
 
     Ref<Text> infoText = Owner().GetOrAdd<Text>();
+    // Told when it goes out of use.
+    std::function<void(InfoPopup&)> onFreed;
 
 private:
+    void OnDisable() override;
+
     std::string _shownText;
 };
 
@@ -31,6 +36,7 @@ public:
 
     // Null when all are busy and the pool may not grow.
     Ref<InfoPopup> GetPooledObject();
+    bool HasFree() const { return willGrow || !_free.empty(); }
     // The same, but a free one that shows this text already comes first: its letters need not be placed
     // again.
     Ref<InfoPopup> GetPooledObject(const std::string& text);
@@ -41,8 +47,19 @@ public:
     std::vector<Ref<InfoPopup>> pooledObjects;
 
 private:
+    // A free text with what it shows, kept side by side: in a heavy fight most hits find the pool busy, and
+    // looking through every text for a free one would cost more than the text itself.
+    struct Free {
+        Ref<InfoPopup> popup;
+        std::string text;
+    };
+
     void OnEnable() override;
     Ref<InfoPopup> Grow();
+    // Null when that one is no longer free.
+    Ref<InfoPopup> Take(std::vector<Free>::iterator free);
+
+    std::vector<Free> _free;
 };
 
 }  // namespace pipfort
