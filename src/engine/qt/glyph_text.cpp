@@ -242,7 +242,19 @@ void GlyphText::Reshape() {
 // A template sets its font a part at a time: the sheet waits for the whole.
 void GlyphText::Restyle() {
     if (!isComponentComplete()) return;
-    _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor);
+    const QRgb color = _color.rgba();
+    const QRgb outline = _styleColor.rgba();
+    const auto known = std::ranges::find_if(_looks, [&](const Look& look) {
+        return look.color == color && look.outline == outline && look.ratio == _pixelRatio &&
+               look.font == _font;
+    });
+    if (known != _looks.end()) {
+        _sheet = known->sheet;
+    } else {
+        _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor);
+        if (_looks.size() == kKeptLooks) _looks.erase(_looks.begin());
+        _looks.push_back({_font, _pixelRatio, color, outline, _sheet});
+    }
     Measure();
 }
 

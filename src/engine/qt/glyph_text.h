@@ -3,6 +3,8 @@
 // no text layout, and labels of one look draw together.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
@@ -74,6 +76,17 @@ private:
     int _horizontal = Qt::AlignLeft;
     int _vertical = Qt::AlignTop;
     GlyphSheet* _sheet = nullptr;
+    // The sheets of its last looks, as finding one among all is slow, and a label that floats up from a hit
+    // changes its colour each time it is used.
+    struct Look {
+        QFont font;
+        qreal ratio;
+        QRgb color;
+        QRgb outline;
+        GlyphSheet* sheet;
+    };
+    static constexpr std::size_t kKeptLooks = 4;
+    std::vector<Look> _looks;
     bool _isShapeDirty = true;
 };
 
