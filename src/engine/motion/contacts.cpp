@@ -10,6 +10,8 @@ namespace {
 template <class T>
 std::vector<Ref<T>> listed;
 
+constexpr float kRoundingShare = 1e-5f;
+
 struct PlacedBody {
     Ref<Collider> body;
     Vec2 center;
@@ -65,9 +67,10 @@ void FindOverlapping(const Trigger& trigger, const Bodies& bodies, std::vector<c
     const Vec2 center = trigger.Owner().WorldPosition();
     const Vec2 along = Vec2{1, 0}.Rotated(trigger.Owner().Rotation());
     const Vec2 across{-along.y, along.x};
-    // How far along x the trigger reaches, turned as it is.
-    const float extent = std::abs(along.x) * shape.halfSize.x + std::abs(across.x) * shape.halfSize.y +
-                         shape.radius + bodies.largestRadius;
+    // How far along x the trigger reaches, turned as it is, with room for rounding: the test below decides.
+    const float span = std::abs(along.x) * shape.halfSize.x + std::abs(across.x) * shape.halfSize.y +
+                       shape.radius + bodies.largestRadius;
+    const float extent = span * (1 + kRoundingShare) + kRoundingShare;
     const auto first = std::ranges::lower_bound(bodies.xs, center.x - extent) - bodies.xs.begin();
     const auto last = std::ranges::upper_bound(bodies.xs, center.x + extent) - bodies.xs.begin();
     for (auto i = first; i < last; ++i) {
@@ -145,7 +148,7 @@ void Contacts::Update() {
 // Any notice may disable or destroy either party, or a third. The two lists of a contact hold each other, so
 // the trigger's own, which is at hand, answers for both.
 void Contacts::Reconcile(Trigger& trigger, const std::vector<Ref<Collider>>& overlapping) {
-    const auto overlaps = [&](const Ref<Collider>& body) { return Holds(overlapping, *body); };
+    const auto overlaps = [&](const Ref<Collider>& body) { return !body || Holds(overlapping, *body); };
     if (!std::ranges::all_of(trigger._touching, overlaps)) {
         for (const Ref<Collider>& body : std::vector(trigger._touching)) {
             if (body && !overlaps(body) && Holds(trigger._touching, *body)) Separate(trigger, *body);

@@ -34,7 +34,8 @@ class InfoPopupPoolingObjects final : public Component {
 public:
     using Component::Component;
 
-    // Null when all are busy and the pool may not grow.
+    // Null when all are busy and the pool may not grow. The caller shows what it takes: it comes back to the
+    // pool when its object is disabled.
     Ref<InfoPopup> GetPooledObject();
     bool HasFree() const { return willGrow || !_free.empty(); }
     // The same, but a free one that shows this text already comes first: its letters need not be placed
