@@ -47,7 +47,7 @@ void InfoPopupPoolingObjects::OnEnable() {
 }
 
 Ref<InfoPopup> InfoPopupPoolingObjects::Take(std::vector<Free>::iterator free) {
-    const Ref<InfoPopup> popup = std::move(free->popup);
+    const Ref<InfoPopup> popup = free->popup;
     _free.erase(free);
     return popup && !popup->IsActiveSelf() ? popup : nullptr;
 }
