@@ -40,12 +40,16 @@ TEST_F(Motion, TweensRunInSequenceAndDieWithTheirObject) {
 
 TEST_F(Motion, OverlappingPunchesComeBackToRest) {
     Object& object = Object::Create("a");
+    Object& other = Object::Create("b");
     Tween::PunchScale(object, {0.3f, 0.3f}, 0.2f, 1);
     Frames(5);
+    // Another object's punch leaves this one's swinging.
+    Tween::ShakeScale(other, 0.3f, 0.2f, 1);
     EXPECT_GT(object.Scale().x, 1.1f);
     Tween::PunchScale(object, {0.3f, 0.3f}, 0.2f, 1);
     Seconds(1);
     EXPECT_EQ(object.Scale(), (Vec2{1, 1}));
+    EXPECT_EQ(other.Scale(), (Vec2{1, 1}));
 }
 
 TEST_F(Motion, ClipsFireTheirEventsAtTheirSpeedAndRestartWhenEnabled) {

@@ -1,5 +1,6 @@
 #include "engine/motion/tween.h"
 
+#include <map>
 #include <numbers>
 
 #include <QEasingCurve>
@@ -38,6 +39,19 @@ using State = Tween::State;
 std::vector<std::shared_ptr<State>>& Running() {
     static std::vector<std::shared_ptr<State>> running;
     return running;
+}
+
+// The swing that each object has running, as a dozen may start in a frame among hundreds of tweens.
+std::map<Lifetime, std::weak_ptr<State>>& Swings() {
+    static std::map<Lifetime, std::weak_ptr<State>> swings;
+    return swings;
+}
+
+// Unless a later swing of its object has taken its place.
+void ForgetSwing(const std::shared_ptr<State>& swing) {
+    auto& swings = Swings();
+    const auto entry = swings.find(swing->object);
+    if (entry != swings.end() && entry->second.lock() == swing) swings.erase(entry);
 }
 
 float Eased(Ease ease, float fraction) {
@@ -93,22 +107,21 @@ float Swing(float t, int vibrato) {
     return (1 - t) * std::sin(t * std::numbers::pi_v<float> * static_cast<float>(std::max(vibrato, 1)));
 }
 
-// Two swings of one object would each take the other's offset for the resting value.
-State AsSwing(State tween) {
-    auto& running = Running();
-    for (std::size_t i = 0, count = running.size(); i < count; ++i) {
-        State& other = *running[i];
-        if (other.IsActive() && other.object == tween.object && other.isSwing) Finish(other);
-    }
-    tween.isSwing = true;
-    tween.ease = Ease::Linear;
-    return tween;
-}
-
 }  // namespace
 
 Tween Tween::Launch(State state) {
     return Tween(Running().emplace_back(std::make_shared<State>(std::move(state))));
+}
+
+// Two swings of one object would each take the other's offset for the resting value.
+Tween Tween::LaunchSwing(State tween) {
+    if (const auto other = Swings()[tween.object].lock(); other && other->IsActive()) Finish(*other);
+    tween.isSwing = true;
+    tween.ease = Ease::Linear;
+    const Lifetime object = tween.object;
+    Tween launched = Launch(std::move(tween));
+    Swings()[object] = launched._state;
+    return launched;
 }
 
 Tween Tween::Value(float from, float to, float seconds, std::function<void(float)> apply) {
@@ -147,14 +160,14 @@ Tween Tween::PunchScale(Object& object, Vec2 punch, float seconds, int vibrato, 
         const float swing = Swing(t, vibrato);
         return rest + punch * (swing < 0 ? swing * elasticity : swing);
     };
-    return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at)));
+    return LaunchSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at));
 }
 
 Tween Tween::ShakeScale(Object& object, float strength, float seconds, int vibrato) {
     const auto at = [=](Vec2 rest, float t) {
         return rest + Vec2{Swing(t, vibrato), Swing(t, vibrato + 1)} * strength;
     };
-    return Launch(AsSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at)));
+    return LaunchSwing(Drive<Vec2>(object, &Object::Scale, &Object::SetScale, seconds, at));
 }
 
 Tween Tween::SetEase(Ease ease) const {
@@ -208,11 +221,16 @@ void Tween::AdvanceAll() {
         State& tween = *running[i];
         if (tween.IsActive() && !RunGuarded("a tween", [&] { Advance(tween); })) tween.over = true;
     }
-    std::erase_if(running, [](const auto& tween) { return !tween->IsActive(); });
+    std::erase_if(running, [](const std::shared_ptr<State>& tween) {
+        if (tween->IsActive()) return false;
+        if (tween->isSwing) ForgetSwing(tween);
+        return true;
+    });
 }
 
 void Tween::Clear() {
     Running().clear();
+    Swings().clear();
 }
 
 }  // namespace pipfort

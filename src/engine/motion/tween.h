@@ -69,6 +69,7 @@ private:
 
     explicit Tween(const std::shared_ptr<State>& state) : _state(state) {}
     static Tween Launch(State state);
+    static Tween LaunchSwing(State state);
     static void AdvanceAll();
     static void Clear();
 

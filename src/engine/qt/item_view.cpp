@@ -24,14 +24,14 @@ QPointF Middle(const QQuickItem& item) {
 }  // namespace
 
 ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
-    : _canvas(canvas),
-      _item(&item),
+    : _item(&item),
+      _reference(parent ? &parent->Item() : item.parentItem()),
+      _flier(dynamic_cast<Flier*>(&item)),
+      _ownsItem(!parent),
+      _canvas(canvas),
       _key(&item),
       _parent(parent),
-      _reference(parent ? &parent->Item() : item.parentItem()),
-      _scale(Vec2{1, 1} * static_cast<float>(item.scale())),
-      _ownsItem(!parent),
-      _flier(dynamic_cast<Flier*>(&item)) {
+      _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));

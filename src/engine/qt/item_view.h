@@ -87,28 +87,29 @@ private:
     const QQmlProperty& RequireProperty(std::string_view name) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    Canvas& _canvas;
+    // What a move reads, together at the front.
     QPointer<QQuickItem> _item;
+    // What positions are relative to: the parent's item, or the layer.
+    QPointer<QQuickItem> _reference;
+    // Set when the item is one. It lives as long as the item.
+    Flier* const _flier;
+    std::optional<Vec2> _position;
+    bool _followsSizes = false;
+    bool _fillsCanvas = false;
+    bool _ownsItem;
+    bool _grey = false;
+    bool _shownGrey = false;
+    std::unique_ptr<Lift> _lift;
+
+    Canvas& _canvas;
     // Kept apart from `_item`, as the key of this view after the item has gone.
     const QQuickItem* _key;
     QPointer<ItemView> _parent;
-    // What positions are relative to: the parent's item, or the layer.
-    QPointer<QQuickItem> _reference;
     Ref<Object> _object;
     mutable std::vector<KnownProperty> _properties;
-
-    std::optional<Vec2> _position;
     std::optional<int> _sortOrder;
-    std::unique_ptr<Lift> _lift;
     MatrixTransform* _stretch = nullptr;
     Vec2 _scale;
-    bool _ownsItem;
-    // Set when the item is one. It lives as long as the item.
-    Flier* const _flier;
-    bool _fillsCanvas = false;
-    bool _followsSizes = false;
-    bool _grey = false;
-    bool _shownGrey = false;
 };
 
 }  // namespace pipfort

@@ -199,24 +199,25 @@ private:
         return matching;
     }
 
-    std::string _name;
+    // What a move or a look at the place reads, together at the front: hundreds of objects move in a frame.
     Object* _parent = nullptr;
     std::unique_ptr<View> _view;
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
     // Until code places the object, this caches its layout's answer for one layout epoch.
     mutable Vec2 _localPosition;
-    mutable std::uint64_t _layoutEpoch = 0;
     Vec2 _scale{1, 1};
     float _rotation = 0;
-    Layer _layer = Layer::Scene;
     bool _placed = false;
     bool _activeSelf = false;
     bool _activeInTree = false;
     bool _destroyed = false;
     bool _persistent = false;
     bool _blocksInput = true;
+    Layer _layer = Layer::Scene;
+    mutable std::uint64_t _layoutEpoch = 0;
+
+    std::string _name;
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace pipfort

@@ -29,7 +29,7 @@ private:
 
     QThread _thread;
     QObject* _owner;
-    // A frame may send dozens of messages: they wake the thread once.
+    // What is posted while the thread has yet to take the earlier posts wakes it no more.
     std::mutex _postedMutex;
     std::vector<Work> _posted;
 };
