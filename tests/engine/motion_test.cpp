@@ -43,7 +43,7 @@ TEST_F(Motion, OverlappingPunchesComeBackToRest) {
     Object& other = Object::Create("b");
     Tween::PunchScale(object, {0.3f, 0.3f}, 0.2f, 1);
     Frames(5);
-    // Another object's punch leaves this one's swinging.
+    // Another object's shake leaves this punch going.
     Tween::ShakeScale(other, 0.3f, 0.2f, 1);
     EXPECT_GT(object.Scale().x, 1.1f);
     Tween::PunchScale(object, {0.3f, 0.3f}, 0.2f, 1);
