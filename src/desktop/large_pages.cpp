@@ -1,0 +1,37 @@
+#include "desktop/large_pages.h"
+
+#include <cstdlib>
+#include <string>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <unistd.h>
+#define PIPFORT_GLIBC_TUNABLES 1
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PIPFORT_OWN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIPFORT_OWN_HEAP 1
+#endif
+#endif
+
+namespace pipfort {
+
+void RestartOnLargePages([[maybe_unused]] char** argv) {
+#if defined(PIPFORT_GLIBC_TUNABLES) && !defined(PIPFORT_OWN_HEAP)
+    constexpr const char* kTunables = "GLIBC_TUNABLES";
+    constexpr const char* kHugePages = "glibc.malloc.hugetlb";
+    constexpr const char* kAsked = "glibc.malloc.hugetlb=1";
+    const char* given = std::getenv(kTunables);
+    std::string tunables = given ? given : "";
+    if (tunables.find(kHugePages) != std::string::npos) return;
+    if (!tunables.empty()) tunables += ':';
+    tunables += kAsked;
+    if (setenv(kTunables, tunables.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Still here: this run goes on with small pages, and what it starts has them large.
+#endif
+}
+
+}  // namespace pipfort
