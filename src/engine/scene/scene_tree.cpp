@@ -43,6 +43,7 @@ void SceneTree::RunStartHooks() {
 void SceneTree::RunUpdates() {
     // Those enabled during the pass are appended, and wait for the next frame.
     for (std::size_t i = 0, count = _updating.size(); i < count; ++i) {
+        ReadAhead(i, count);
         Component* component = _updating[i];
         if (!component) continue;
         RunHook(*component, "Update", [component] { component->Update(); });
@@ -51,6 +52,23 @@ void SceneTree::RunUpdates() {
     std::erase(_updating, nullptr);
     int slot = 0;
     for (Component* component : _updating) component->_updateSlot = slot++;
+}
+
+// A step starts by reading its component and the component's object, which have left the cache since the last
+// frame. Asking for those of the steps ahead lets the reads overlap with the work.
+void SceneTree::ReadAhead(std::size_t step, std::size_t count) const {
+    constexpr std::size_t kComponentsAhead = 4;
+    constexpr std::size_t kObjectsAhead = 2;
+    constexpr std::size_t kCacheLine = 64;
+    if (step + kComponentsAhead < count) {
+        if (const auto* ahead = reinterpret_cast<const char*>(_updating[step + kComponentsAhead])) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kCacheLine);
+        }
+    }
+    if (step + kObjectsAhead < count) {
+        if (const Component* ahead = _updating[step + kObjectsAhead]) __builtin_prefetch(&ahead->Owner());
+    }
 }
 
 void SceneTree::FreeDestroyed() {
