@@ -1,5 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
+#include <cstdint>
+
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
 
@@ -54,18 +56,21 @@ void SceneTree::RunUpdates() {
     for (Component* component : _updating) component->_updateSlot = slot++;
 }
 
-// A step starts by reading its component and the component's object, which have left the cache since the last
-// frame. Asking for those of the steps ahead lets the reads overlap with the work.
+// Most steps begin by reading their component and its object, which have left the cache since the last frame.
+// Asking for those of the steps ahead lets the reads overlap with the work.
 void SceneTree::ReadAhead(std::size_t step, std::size_t count) const {
     constexpr std::size_t kComponentsAhead = 4;
     constexpr std::size_t kObjectsAhead = 2;
     constexpr std::size_t kCacheLine = 64;
     if (step + kComponentsAhead < count) {
-        if (const auto* ahead = reinterpret_cast<const char*>(_updating[step + kComponentsAhead])) {
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + kCacheLine);
+        // Its second line too, where most components begin their own fields. A prefetch of any address is
+        // safe.
+        if (const auto ahead = reinterpret_cast<std::uintptr_t>(_updating[step + kComponentsAhead])) {
+            __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+            __builtin_prefetch(reinterpret_cast<const void*>(ahead + kCacheLine));
         }
     }
+    // This one reads the component: a slot is cleared before its component can be freed.
     if (step + kObjectsAhead < count) {
         if (const Component* ahead = _updating[step + kObjectsAhead]) __builtin_prefetch(&ahead->Owner());
     }
