@@ -24,7 +24,6 @@ void RestartOnLargePages([[maybe_unused]] char** argv) {
 #if defined(PIPFORT_GLIBC_TUNABLES) && !defined(PIPFORT_OWN_HEAP)
     constexpr const char* kTunables = "GLIBC_TUNABLES";
     constexpr const char* kHugePages = "glibc.malloc.hugetlb";
-    constexpr const char* kAsked = "glibc.malloc.hugetlb=1";
     // A program with more rights than its user has its tunables dropped, and would start itself forever.
     if (getauxval(AT_SECURE) != 0) return;
     const char* given = std::getenv(kTunables);
@@ -36,7 +35,7 @@ void RestartOnLargePages([[maybe_unused]] char** argv) {
     if (length <= 0 || length >= std::ssize(path)) return;
     path.resize(static_cast<std::size_t>(length));
     if (!tunables.empty()) tunables += ':';
-    tunables += kAsked;
+    tunables.append(kHugePages).append("=1");
     if (setenv(kTunables, tunables.c_str(), 1) != 0) return;
     execv(path.c_str(), argv);
     // Still here: this run goes on with small pages, and what it starts has them large.
