@@ -7,6 +7,7 @@
 #include "engine/qt/fliers.h"
 #include "engine/qt/lift.h"
 #include "engine/qt/matrix_transform.h"
+#include "engine/qt/quick_internals.h"
 #include "engine/runtime/frame.h"
 
 namespace pipfort {
@@ -33,6 +34,7 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
+    connect(&item, &QObject::destroyed, this, [this] { _item = nullptr; });
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
     }
@@ -73,6 +75,18 @@ void ItemView::Fail(std::string_view problem) const {
 }
 
 // --- Tree
+
+void ItemView::ReadAhead(int stage) const {
+    constexpr std::size_t kCacheLine = 64;
+    if (stage == 0) {
+        __builtin_prefetch(_item);
+        __builtin_prefetch(reinterpret_cast<const char*>(_item) + kCacheLine);
+    } else if (_item) {
+        const auto* inside = static_cast<const char*>(PrivateOf(*_item));
+        __builtin_prefetch(inside);
+        __builtin_prefetch(inside + kCacheLine);
+    }
+}
 
 void ItemView::SetVisible(bool visible) {
     if (_item) _item->setVisible(visible);
@@ -147,7 +161,7 @@ void ItemView::SetLocalPosition(Vec2 position) {
 // Positions are those of centres, so the item moves when it or its parent is resized.
 void ItemView::FollowSizes() {
     _followsSizes = true;
-    for (const QQuickItem* item : {_item.data(), _reference.data()}) {
+    for (const QQuickItem* item : {_item, _reference.data()}) {
         connect(item, &QQuickItem::widthChanged, this, &ItemView::Resize, Qt::UniqueConnection);
         connect(item, &QQuickItem::heightChanged, this, &ItemView::Resize, Qt::UniqueConnection);
     }

@@ -34,6 +34,7 @@ public:
     // Throws when QML has deleted the item, as a Repeater does whose model changes.
     QQuickItem& Item() const;
 
+    void ReadAhead(int stage) const override;
     void SetVisible(bool visible) override;
     void AttachTo(View* parent, Layer layer) override;
     void StackBefore(View& sibling) override;
@@ -88,7 +89,8 @@ private:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     // What a move reads, together at the front.
-    QPointer<QQuickItem> _item;
+    // Cleared as the item goes, as a QPointer would be, without the read of a QPointer's shared block.
+    QQuickItem* _item;
     // What positions are relative to: the parent's item, or the layer.
     QPointer<QQuickItem> _reference;
     // Set when the item is one. It lives as long as the item.

@@ -56,23 +56,25 @@ void SceneTree::RunUpdates() {
     for (Component* component : _updating) component->_updateSlot = slot++;
 }
 
-// Most steps begin by reading their component and its object, which have left the cache since the last frame.
-// Asking for those of the steps ahead lets the reads overlap with the work.
+// Most steps begin by reading their component, its object, the object's view and the view's item, which have
+// left the cache since the last frame. Each step asks for the next link of the steps ahead, one link a step,
+// so that the reads overlap with the work. A slot is cleared before its component can be freed, and a
+// component's object and view live as long as it does.
 void SceneTree::ReadAhead(std::size_t step, std::size_t count) const {
-    constexpr std::size_t kComponentsAhead = 4;
-    constexpr std::size_t kObjectsAhead = 2;
     constexpr std::size_t kCacheLine = 64;
-    if (step + kComponentsAhead < count) {
-        // Its second line too, where most components begin their own fields. A prefetch of any address is
-        // safe.
-        if (const auto ahead = reinterpret_cast<std::uintptr_t>(_updating[step + kComponentsAhead])) {
-            __builtin_prefetch(reinterpret_cast<const void*>(ahead));
-            __builtin_prefetch(reinterpret_cast<const void*>(ahead + kCacheLine));
-        }
+    const auto ahead = [&](std::size_t steps) {
+        return step + steps < count ? _updating[step + steps] : nullptr;
+    };
+    // Its second line too, where most components begin their own fields. A prefetch of any address is safe.
+    if (const auto address = reinterpret_cast<std::uintptr_t>(ahead(5))) {
+        __builtin_prefetch(reinterpret_cast<const void*>(address));
+        __builtin_prefetch(reinterpret_cast<const void*>(address + kCacheLine));
     }
-    // This one reads the component: a slot is cleared before its component can be freed.
-    if (step + kObjectsAhead < count) {
-        if (const Component* ahead = _updating[step + kObjectsAhead]) __builtin_prefetch(&ahead->Owner());
+    if (const Component* component = ahead(4)) __builtin_prefetch(&component->Owner());
+    if (const Component* component = ahead(3)) __builtin_prefetch(component->Owner()._view.get());
+    for (const int stage : {0, 1}) {
+        const Component* component = ahead(2 - stage);
+        if (const View* view = component ? component->Owner()._view.get() : nullptr) view->ReadAhead(stage);
     }
 }
 

@@ -25,6 +25,9 @@ class View {
 public:
     virtual ~View() = default;
 
+    // Asks for the memory that a move or look of the view will read, to overlap the wait with other work.
+    // Each stage reads only what the one before it asked for: 0 the view's item, 1 what the item points to.
+    virtual void ReadAhead(int stage) const = 0;
     virtual void SetVisible(bool visible) = 0;
     // Draws the view last among the children of `parent`, or of `layer` when there is no parent.
     virtual void AttachTo(View* parent, Layer layer) = 0;
