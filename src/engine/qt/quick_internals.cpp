@@ -1,5 +1,6 @@
 #include "engine/qt/quick_internals.h"
 
+#include <QtQml/private/qqmldata_p.h>
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -19,7 +20,11 @@ void PolishItems(QQuickWindow& window) {
 }
 
 bool IsBound(const WriteTarget& target) {
-    return QQmlPropertyPrivate::binding(target.object, QQmlPropertyIndex(target.property.propertyIndex()));
+    // The object's own bits first: looking up the binding itself is dear, and a write every frame is common.
+    const QQmlData* data = QQmlData::get(target.object);
+    const int index = target.property.propertyIndex();
+    if (!data || index < 0 || !data->hasBindingBit(index)) return false;
+    return QQmlPropertyPrivate::binding(target.object, QQmlPropertyIndex(index));
 }
 
 WriteTarget FindWriteTarget(const QQmlProperty& property) {
