@@ -67,29 +67,24 @@ FlyingItem {
         // qmllint enable unqualified
     }
 
-    // Anchored to the number instead of bound to its width, so that a new number runs no script.
     Rectangle {
-        anchors.left: hpText.left
-        anchors.right: hpText.right
-        anchors.leftMargin: -7
-        anchors.rightMargin: -7
-        anchors.verticalCenter: hpText.verticalCenter
+        x: (root.size - width) / 2
+        y: root.size * 0.88 - 18
+        width: hpText.implicitWidth + 14
         height: 32
         radius: 12
         color: Theme.ink
         antialiasing: false
-    }
 
-    GlyphText {
-        id: hpText
+        GlyphText {
+            id: hpText
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.top
-        anchors.verticalCenterOffset: root.size * 0.88 - 2
-        color: root.type > 3 ? Theme.textGold : Theme.text
-        pixelRatio: Ui.pixelRatio
-        font.family: Theme.fontFamily
-        font.weight: Font.Black
-        font.pixelSize: 30
+            anchors.centerIn: parent
+            color: root.type > 3 ? Theme.textGold : Theme.text
+            pixelRatio: Ui.pixelRatio
+            font.family: Theme.fontFamily
+            font.weight: Font.Black
+            font.pixelSize: 30
+        }
     }
 }

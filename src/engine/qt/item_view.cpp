@@ -78,14 +78,11 @@ void ItemView::Fail(std::string_view problem) const {
 
 void ItemView::ReadAhead(int stage) const {
     constexpr std::size_t kCacheLine = 64;
-    if (stage == 0) {
-        __builtin_prefetch(_item);
-        __builtin_prefetch(reinterpret_cast<const char*>(_item) + kCacheLine);
-    } else if (_item) {
-        const auto* inside = static_cast<const char*>(PrivateOf(*_item));
-        __builtin_prefetch(inside);
-        __builtin_prefetch(inside + kCacheLine);
-    }
+    if (!_item) return;
+    const auto* address =
+        stage == 0 ? reinterpret_cast<const char*>(_item) : static_cast<const char*>(PrivateOf(*_item));
+    __builtin_prefetch(address);
+    __builtin_prefetch(address + kCacheLine);
 }
 
 void ItemView::SetVisible(bool visible) {

@@ -89,7 +89,8 @@ private:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     // What a move reads, together at the front.
-    // Cleared as the item goes, as a QPointer would be, without the read of a QPointer's shared block.
+    // Cleared by the item's `destroyed` signal, as a QPointer would be, without the read of a QPointer's
+    // shared block: so nothing may disconnect all of the item's signals from this view while the item lives.
     QQuickItem* _item;
     // What positions are relative to: the parent's item, or the layer.
     QPointer<QQuickItem> _reference;

@@ -20,7 +20,8 @@ void PolishItems(QQuickWindow& window) {
 }
 
 bool IsBound(const WriteTarget& target) {
-    // The object's own bits first: looking up the binding itself is dear, and a write every frame is common.
+    // The binding bit first, as binding() would test it: the target's aliases are resolved already, so a
+    // write every frame skips binding()'s own alias lookup.
     const QQmlData* data = QQmlData::get(target.object);
     const int index = target.property.propertyIndex();
     if (!data || index < 0 || !data->hasBindingBit(index)) return false;
