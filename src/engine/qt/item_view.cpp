@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/read_in.h"
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/fliers.h"
@@ -77,12 +78,7 @@ void ItemView::Fail(std::string_view problem) const {
 // --- Tree
 
 void ItemView::ReadAhead(int stage) const {
-    constexpr std::size_t kCacheLine = 64;
-    if (!_item) return;
-    const auto* address =
-        stage == 0 ? reinterpret_cast<const char*>(_item) : static_cast<const char*>(PrivateOf(*_item));
-    __builtin_prefetch(address);
-    __builtin_prefetch(address + kCacheLine);
+    if (_item) ReadIn(stage == 0 ? static_cast<const void*>(_item) : PrivateOf(*_item));
 }
 
 void ItemView::SetVisible(bool visible) {

@@ -1,8 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
-#include <cstdint>
-
 #include "engine/base/log.h"
+#include "engine/base/read_in.h"
 #include "engine/base/type_name.h"
 
 namespace pipfort {
@@ -61,15 +60,11 @@ void SceneTree::RunUpdates() {
 // so that the reads overlap with the work. A slot is cleared before its component can be freed, and a
 // component's object and view live as long as it does.
 void SceneTree::ReadAhead(std::size_t step, std::size_t count) const {
-    constexpr std::size_t kCacheLine = 64;
     const auto ahead = [&](std::size_t steps) {
         return step + steps < count ? _updating[step + steps] : nullptr;
     };
-    // Its second line too, where most components begin their own fields. A prefetch of any address is safe.
-    if (const auto address = reinterpret_cast<std::uintptr_t>(ahead(5))) {
-        __builtin_prefetch(reinterpret_cast<const void*>(address));
-        __builtin_prefetch(reinterpret_cast<const void*>(address + kCacheLine));
-    }
+    // The component, whose own fields mostly begin on its second line.
+    ReadIn(ahead(5));
     if (const Component* component = ahead(4)) __builtin_prefetch(&component->Owner());
     if (const Component* component = ahead(3)) __builtin_prefetch(component->Owner()._view.get());
     for (const int stage : {0, 1}) {
