@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "engine/qt/engine_bridge.h"
+#include "engine/qt/item_view.h"
 #include "engine/qt/offscreen_window.h"
 #include "tests/support/stepped_engine.h"
 
@@ -39,7 +41,22 @@ FlyingItem {{
 }}
 )",
                                                                                      kSide));
+        // Drawn at half size, as the window is half as wide as the canvas.
+        WriteFileAtomically(
+            _folder.filePath("Orb.qml").toStdString(),
+            "import Pipfort.Engine\nDecal { width: 80; sprite: \"combat/orb\"; tint: \"red\" }");
+        WriteFileAtomically(
+            _folder.filePath("Blizzard.qml").toStdString(),
+            "import Pipfort.Engine\nDecal { height: 120; sprite: \"combat/blizzard\"; resolution: 4 }");
+        WriteFileAtomically(_folder.filePath("Square.qml").toStdString(),
+                            "import Pipfort.Engine\nDecal { height: 180; sprite: \"combat/orb\" }");
         Make("Picture");
+    }
+
+    std::string Read(const char* property) const {
+        const ViewValue value = _picture->GetView()->Get(property);
+        return std::holds_alternative<float>(value) ? fmt::format("{}", std::get<float>(value))
+                                                    : std::get<std::string>(value);
     }
 
     void Make(const char* name) {
@@ -192,6 +209,44 @@ TEST_F(FliersTest, MovesForRealWhenMovedByQmlOrWithATransform) {
     EXPECT_NEAR(drawn.size.y, kSide / 2, 2);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("x")), 220);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("y")), 360);
+}
+
+// A decal's sprite is drawn for the size at which it is shown. It is as tall as it is wide until its height
+// is set, and then keeps that height.
+TEST_F(FliersTest, DecalsAskForTheirSpriteAtTheSizeTheyAreShown) {
+    Make("Orb");
+    EXPECT_EQ(Read("height"), "80");
+    EXPECT_EQ(Read("source"), "image://art/combat/orb,40,40,ffff0000,0");
+    _picture->GetView()->Set("width", 120.0f);
+    EXPECT_EQ(Read("height"), "120");
+    EXPECT_EQ(Read("source"), "image://art/combat/orb,60,60,ffff0000,0");
+    _picture->GetView()->Set("tint", Color{1, 1, 1, 1});
+    EXPECT_EQ(Read("source"), "image://art/combat/orb,60,60,ffffffff,0");
+    _picture->GetView()->Set("sprite", std::string("combat/spark"));
+    EXPECT_EQ(Read("source"), "image://art/combat/spark,60,60,ffffffff,0");
+    _picture->GetView()->Set("height", 40.0f);
+    _picture->GetView()->Set("width", 160.0f);
+    EXPECT_EQ(Read("height"), "40");
+    EXPECT_EQ(Read("source"), "image://art/combat/spark,80,20,ffffffff,0");
+
+    Make("Blizzard");
+    EXPECT_EQ(Read("width"), "180");
+    EXPECT_EQ(Read("height"), "120");
+    EXPECT_EQ(Read("source"), "image://art/combat/blizzard,360,240,ffffffff,0");
+    _picture->GetView()->Set("width", 200.0f);
+    EXPECT_EQ(Read("height"), "120");
+    // Drawn anew when the window's pixels change.
+    EngineBridge& bridge = *EngineBridge::Of(ItemView::Of(*_picture)->Item());
+    bridge.SetCanvas(bridge.property("canvasHeight").toReal(), 1);
+    EXPECT_EQ(Read("source"), "image://art/combat/blizzard,800,480,ffffffff,0");
+    // Nothing to draw.
+    _picture->GetView()->Set("sprite", std::string());
+    EXPECT_EQ(Read("source"), "");
+
+    // A height that was set stays, even when it was what following the width gave.
+    Make("Square");
+    _picture->GetView()->Set("width", 100.0f);
+    EXPECT_EQ(Read("height"), "180");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Snow over one side of the field.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
     height: 126
-    sprite: "blizzard"
+    sprite: "combat/blizzard"
     resolution: 5
 }

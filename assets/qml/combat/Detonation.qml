@@ -1,7 +1,8 @@
 // A mine going off.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "detonation"
+    sprite: "combat/detonation"
     resolution: 2
 }

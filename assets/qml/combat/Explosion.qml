@@ -1,7 +1,8 @@
 // The splash of a fire shot.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "explosion"
+    sprite: "combat/explosion"
     resolution: 1.5
 }

@@ -1,7 +1,8 @@
 // The blast of a warhead.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "fallout"
+    sprite: "combat/fallout"
     resolution: 3
 }

@@ -1,7 +1,8 @@
 // The splash of a blazing solar shot.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "flare"
+    sprite: "combat/flare"
     resolution: 1.5
 }

@@ -1,7 +1,8 @@
 // The cloud that an infected mob leaves behind.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "cloud"
+    sprite: "combat/cloud"
     resolution: 1.5
 }

@@ -1,7 +1,8 @@
 // A pool of lava.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "lava"
+    sprite: "combat/lava"
     resolution: 1.25
 }

@@ -1,9 +1,10 @@
 // A mine; the special one is bigger and gilded.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
     property bool special: false
 
     width: special ? 92 : 70
-    sprite: special ? "mine_special" : "shell_landmine"
+    sprite: special ? "combat/mine_special" : "combat/shell_landmine"
 }

@@ -1,7 +1,8 @@
 // A patch of quicksand.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "sandswamp"
+    sprite: "combat/sandswamp"
     resolution: 1.5
 }

@@ -1,5 +1,6 @@
 // A projectile in its die's colour, flying to the right. A thrown one is a shell or a warhead.
 import QtQuick
+import Pipfort.Engine
 import "../engine"
 import "shots.js" as Shots
 
@@ -17,8 +18,8 @@ Decal {
     QtObject {
         id: looks
 
-        readonly property string shot: root.type ? Shots.shapeOf(root.type) : ""
-        readonly property string shell: root.type ? "shell_" + root.type : ""
+        readonly property string shot: root.type ? "combat/" + Shots.shapeOf(root.type) : ""
+        readonly property string shell: root.type ? "combat/shell_" + root.type : ""
         readonly property real shellWidth: root.type === "nuclear" ? 150 : 72
         readonly property color tint: root.type ? Qt.tint(Qt.lighter(Shots.colorOf(root.type, Ui), 1.4),
                                                           Qt.rgba(1, 1, 1, 0.15)) : "white"

@@ -1,7 +1,8 @@
 // Where a shot has hit.
 import QtQuick
+import Pipfort.Engine
 
 Decal {
-    sprite: "spark"
+    sprite: "combat/spark"
     resolution: 0.5
 }

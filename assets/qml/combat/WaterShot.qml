@@ -1,5 +1,6 @@
 // A shot with a wake behind it.
 import QtQuick
+import Pipfort.Engine
 
 Shot {
     Decal {
@@ -16,7 +17,7 @@ Shot {
         z: -1
         width: 120
         height: 30
-        sprite: "trail"
+        sprite: "combat/trail"
         transform: Scale {
             id: stretch
 

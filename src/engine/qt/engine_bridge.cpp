@@ -1,5 +1,7 @@
 #include "engine/qt/engine_bridge.h"
 
+#include <QQmlContext>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/qt/art_provider.h"
@@ -11,6 +13,12 @@ namespace pipfort {
 
 EngineBridge::EngineBridge() {
     Localization::Changed().Subscribe(this, &EngineBridge::languageChanged);
+}
+
+EngineBridge* EngineBridge::Of(const QObject& item) {
+    const QQmlContext* context = qmlContext(&item);
+    return context ? qobject_cast<EngineBridge*>(context->contextProperty(kContextName).value<QObject*>())
+                   : nullptr;
 }
 
 QString EngineBridge::LanguageCode() {

@@ -16,9 +16,16 @@ class EngineBridge final : public QObject, public Tracked {
     Q_PROPERTY(qreal canvasHeight MEMBER _canvasHeight NOTIFY canvasChanged)
 
 public:
+    // The name under which templates reach it.
+    static constexpr const char* kContextName = "engineBridge";
+
     EngineBridge();
 
+    // The bridge of the engine that made the item, if QML made it.
+    static EngineBridge* Of(const QObject& item);
+
     static QString LanguageCode();
+    qreal PixelRatio() const { return _pixelRatio; }
     void SetCanvas(qreal height, qreal pixelRatio);
 
     Q_INVOKABLE QString translate(const QString& key) const;

@@ -3,6 +3,7 @@
 #include <QSGTransformNode>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include "engine/qt/decal.h"
 #include "engine/qt/flying_items.h"
 
 namespace pipfort {
@@ -112,6 +113,7 @@ void Flier::PlaceNode() {
 void RegisterFliers() {
     qmlRegisterType<FlyingImage>("Pipfort.Engine", 1, 0, "FlyingImage");
     qmlRegisterType<FlyingItem>("Pipfort.Engine", 1, 0, "FlyingItem");
+    qmlRegisterType<Decal>("Pipfort.Engine", 1, 0, "Decal");
 }
 
 FlyingImage::FlyingImage(QQuickItem* parent) : QQuickImage(parent), Flier(static_cast<QQuickItem&>(*this)) {}

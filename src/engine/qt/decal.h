@@ -1,0 +1,49 @@
+// `Decal` of Pipfort.Engine: a sprite as one bare flying picture, such as a shot or a pool of lava.
+#pragma once
+
+#include "engine/qt/flying_items.h"
+
+namespace pipfort {
+
+// One world unit across unless it says otherwise, and as tall as it is wide until its height is set. Its
+// source follows its sprite, size, tint and resolution and the canvas's pixel ratio. That is worked out here
+// rather than in bindings, as decals come and go by the dozen in a battle. Nothing outside may anchor to it.
+// Made by QML only: one made in C++ follows no pixel ratio.
+// Not final: QML derives its own type from it.
+class Decal : public FlyingImage {
+    Q_OBJECT
+    // A path under assets/art without ".svg", such as "combat/lava".
+    Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
+    // Above 1 for a picture that is shown scaled up.
+    Q_PROPERTY(qreal resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
+
+public:
+    explicit Decal(QQuickItem* parent = nullptr);
+
+    QString sprite() const { return _sprite; }
+    void setSprite(const QString& sprite);
+    QColor tint() const { return _tint; }
+    void setTint(const QColor& tint);
+    qreal resolution() const { return _resolution; }
+    void setResolution(qreal resolution);
+
+Q_SIGNALS:
+    void spriteChanged();
+    void tintChanged();
+    void resolutionChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void UpdateSource();
+
+    QString _sprite;
+    QColor _tint = Qt::white;
+    qreal _resolution = 1;
+    qreal _pixelRatio = 1;
+};
+
+}  // namespace pipfort
