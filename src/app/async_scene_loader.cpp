@@ -51,10 +51,10 @@ void AsyncSceneLoader::OnCreate() {
     instance = this;
     Owner().MakePersistent();
     Owner().SetLayer(Layer::Loading);
-    _subscriptions.Add(EventMessage::OnTablesLoaded, this, &AsyncSceneLoader::OnTablesLoaded);
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &AsyncSceneLoader::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::Reconnect, this, &AsyncSceneLoader::StartFakeProgress);
-    _subscriptions.Add(EventMessage::OnDisconnect, this, &AsyncSceneLoader::StopFakeProgress);
+    _subscriptions.Add<EventMessage::OnTablesLoaded>(this, &AsyncSceneLoader::OnTablesLoaded);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &AsyncSceneLoader::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::Reconnect>(this, &AsyncSceneLoader::StartFakeProgress);
+    _subscriptions.Add<EventMessage::OnDisconnect>(this, &AsyncSceneLoader::StopFakeProgress);
 }
 
 void AsyncSceneLoader::OnDestroy() {

@@ -59,22 +59,22 @@ void CompositionRoot::OnSceneLoaded(const Scene& scene) {
     if (scene.buildIndex == kMainSceneIndex) ResolveMenuServices(*_container);
     if (scene.buildIndex == kGameSceneIndex) ResolveBattleServices(*_container);
     WarnOfUnknown(scene);
-    EventController::Invoke(EventMessage::OnSceneLoaded, scene.buildIndex);
+    EventController::Invoke<EventMessage::OnSceneLoaded>(scene.buildIndex);
 }
 
 void CompositionRoot::OnSceneUnloaded(const Scene& scene) {
     if (scene.buildIndex == kGameSceneIndex) ReleaseBattleServices(*_container);
     WarnOfUnknown(scene);
-    EventController::Invoke(EventMessage::OnSceneUnloaded, scene.buildIndex);
+    EventController::Invoke<EventMessage::OnSceneUnloaded>(scene.buildIndex);
     EventController::CheckComponentSubscribers();
 }
 
 void CompositionRoot::OnApplicationPause(bool paused) {
-    EventController::Invoke(EventMessage::OnApplicationPause, paused);
+    EventController::Invoke<EventMessage::OnApplicationPause>(paused);
 }
 
 void CompositionRoot::OnApplicationFocus(bool focused) {
-    EventController::Invoke(EventMessage::OnApplicationFocus, focused);
+    EventController::Invoke<EventMessage::OnApplicationFocus>(focused);
 }
 
 void CompositionRoot::OnDestroy() {

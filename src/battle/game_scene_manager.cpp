@@ -162,8 +162,8 @@ void GameSceneManager::OnCreate() {
 }
 
 void GameSceneManager::OnEnable() {
-    _subscriptions.Add(EventMessage::StartGame, this, &GameSceneManager::StartGame);
-    _subscriptions.Add(EventMessage::GameOver, this, &GameSceneManager::GameOver);
+    _subscriptions.Add<EventMessage::StartGame>(this, &GameSceneManager::StartGame);
+    _subscriptions.Add<EventMessage::GameOver>(this, &GameSceneManager::GameOver);
 }
 
 void GameSceneManager::OnDisable() {

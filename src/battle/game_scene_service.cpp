@@ -38,10 +38,10 @@ GameSceneService::GameSceneService(ICharacterService& characterService,
       _matchmakingService(matchmakingService),
       _serverService(serverService),
       _popupService(popupService) {
-    _subscriptions.Add(EventMessage::OnRelayDisconnect, this, &GameSceneService::OnRelayDisconnect);
-    _subscriptions.Add(EventMessage::OnApplicationPause, this, &GameSceneService::OnApplicationPause);
-    _subscriptions.Add(EventMessage::GameOver, this, &GameSceneService::OnGameOver);
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &GameSceneService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnRelayDisconnect>(this, &GameSceneService::OnRelayDisconnect);
+    _subscriptions.Add<EventMessage::OnApplicationPause>(this, &GameSceneService::OnApplicationPause);
+    _subscriptions.Add<EventMessage::GameOver>(this, &GameSceneService::OnGameOver);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &GameSceneService::OnSceneLoaded);
 }
 
 void GameSceneService::Dispose() {
@@ -56,7 +56,7 @@ void GameSceneService::OnSceneLoaded(int scene) {
 }
 
 void GameSceneService::OnRelayDisconnect() {
-    EventController::Invoke(EventMessage::Disconnect, false);
+    EventController::Invoke<EventMessage::Disconnect>(false);
 }
 
 // The match has gone on in the hands of the other player, while this client's clock stood still.
@@ -111,12 +111,12 @@ void GameSceneService::PowerUp(DiceType diceType, bool isBot) {
     side.userPowerUps.Set(diceType, level);
     button->SetText(isBot ? 0 : PowerUpPrice(level));
     relay_event::kPowerUp.Send(level, isPlayer, diceType, true);
-    EventController::Invoke(EventMessage::PowerUp, level, isPlayer, diceType, true);
+    EventController::Invoke<EventMessage::PowerUp>(level, isPlayer, diceType, true);
     Publish();
 }
 
 void GameSceneService::SetPowerUp(int powerUpLevel, bool isPlayer, DiceType diceType, bool animate) {
-    EventController::Invoke(EventMessage::PowerUp, powerUpLevel, isPlayer, diceType, animate);
+    EventController::Invoke<EventMessage::PowerUp>(powerUpLevel, isPlayer, diceType, animate);
     if (const Ref<DicePowerUp> button = FindPowerUp(diceType, isPlayer)) {
         button->powerUpLevel = powerUpLevel;
         button->SetText(PowerUpPrice(powerUpLevel));
@@ -145,11 +145,11 @@ void GameSceneService::OnPlayerDamage(bool isPlayer, int damage) {
 
     // Any other match is ended by the room server.
     if (livesBefore <= 1 && IsTutorial()) {
-        EventController::Invoke(EventMessage::GameOver);
-        EventController::Invoke(EventMessage::Pause, true);
+        EventController::Invoke<EventMessage::GameOver>();
+        EventController::Invoke<EventMessage::Pause>(true);
         _popupService.ShowPopup<IPopupResultsTutorialService>();
     }
-    EventController::Invoke(EventMessage::OnPlayerDamaged, isPlayer);
+    EventController::Invoke<EventMessage::OnPlayerDamaged>(isPlayer);
 }
 
 void GameSceneService::InfoPopup(const std::string& prefix, float value, float fontSize, Vec2 position,

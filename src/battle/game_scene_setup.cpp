@@ -44,7 +44,7 @@ void GameSceneService::StartGameScene() {
     ShowPlayerPlates(view, _matchmakingService, _characterService);
 
     if (isLocal || isRejoin) {
-        EventController::Invoke(EventMessage::StartGame);
+        EventController::Invoke<EventMessage::StartGame>();
         _matchmakingService.SetIsReconnect(false);
     } else {
         _matchmakingService.GameReadyRequest();

@@ -16,14 +16,14 @@ void Lift(Object& object, bool isLifted) {
 }
 
 void Halt(const GameSceneManager& view, bool endsOnTouch) {
-    EventController::Invoke(EventMessage::Pause, true);
+    EventController::Invoke<EventMessage::Pause>(true);
     view.tutorialFade->Get<TutorialOverlay>()->SetEnabled(endsOnTouch);
     view.tutorialFade->SetActive(true);
 }
 
 void Resume(const GameSceneManager& view) {
     view.tutorialFade->SetActive(false);
-    EventController::Invoke(EventMessage::Pause, false);
+    EventController::Invoke<EventMessage::Pause>(false);
 }
 
 void AskForDice(const GameSceneManager& view) {
@@ -72,12 +72,12 @@ void ShowPowerUps(const GameSceneManager& view, bool isShown) {
 }  // namespace
 
 void TutorialOverlay::OnPointerDown(const PointerEvent& /*event*/) {
-    EventController::Invoke(EventMessage::Restore);
+    EventController::Invoke<EventMessage::Restore>();
 }
 
 void TutorialGuide::StartListening() {
-    _subscriptions.Add(EventMessage::OnDragging, this, &TutorialGuide::OnDragging);
-    _subscriptions.Add(EventMessage::Restore, this, &TutorialGuide::OnOverlayTouched);
+    _subscriptions.Add<EventMessage::OnDragging>(this, &TutorialGuide::OnDragging);
+    _subscriptions.Add<EventMessage::Restore>(this, &TutorialGuide::OnOverlayTouched);
 }
 
 void TutorialGuide::Run(const std::string& step) {

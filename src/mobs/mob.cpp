@@ -175,7 +175,7 @@ void Mob::Arrive() {
     const GameSceneManager& view = *GameSceneManager::Instance();
     const bool hasAllLives = (isPlayer ? view.hpUser : view.hpOpponent)->Value() == kFullLives;
     GameController::OnPlayerDamage(isPlayer, IsBoss() && hasAllLives ? kBossDamageAtFullLives : 1);
-    if (HoldsBossWave()) EventController::Invoke(EventMessage::OnBossKilled, isPlayer);
+    if (HoldsBossWave()) EventController::Invoke<EventMessage::OnBossKilled>(isPlayer);
 }
 
 void Mob::Despawn() {

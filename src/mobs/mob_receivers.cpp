@@ -9,21 +9,21 @@
 namespace pipfort {
 
 void Mob::OnCreate() {
-    _subscriptions.Add(EventMessage::Pause, this, &Mob::Pause);
-    _subscriptions.Add(EventMessage::GameOver, this, &Mob::GameOver);
-    _subscriptions.Add(EventMessage::OnMasterClientSwitched, this, &Mob::OnMasterClientSwitched);
-    _subscriptions.Add(EventMessage::SendDeath, this, &Mob::OnDeath);
-    _subscriptions.Add(EventMessage::SendStun, this, &Mob::OnStun);
-    _subscriptions.Add(EventMessage::SendInfect, this, &Mob::OnInfect);
-    _subscriptions.Add(EventMessage::SendPoison, this, &Mob::OnPoison);
-    _subscriptions.Add(EventMessage::SendVampire, this, &Mob::OnVampire);
-    _subscriptions.Add(EventMessage::SendCrack, this, &Mob::OnCrack);
-    _subscriptions.Add(EventMessage::SendButcher, this, &Mob::OnButcher);
-    _subscriptions.Add(EventMessage::SendBlizzard, this, &Mob::OnBlizzard);
-    _subscriptions.Add(EventMessage::SendTeleport, this, &Mob::OnTeleport);
-    _subscriptions.Add(EventMessage::OnDispell, this, &Mob::OnDispell);
-    _subscriptions.Add(EventMessage::SendHeal, this, &Mob::OnHeal);
-    _subscriptions.Add(EventMessage::SendBossWaveStart, this, &Mob::BossStartEffect);
+    _subscriptions.Add<EventMessage::Pause>(this, &Mob::Pause);
+    _subscriptions.Add<EventMessage::GameOver>(this, &Mob::GameOver);
+    _subscriptions.Add<EventMessage::OnMasterClientSwitched>(this, &Mob::OnMasterClientSwitched);
+    _subscriptions.Add<EventMessage::SendDeath>(this, &Mob::OnDeath);
+    _subscriptions.Add<EventMessage::SendStun>(this, &Mob::OnStun);
+    _subscriptions.Add<EventMessage::SendInfect>(this, &Mob::OnInfect);
+    _subscriptions.Add<EventMessage::SendPoison>(this, &Mob::OnPoison);
+    _subscriptions.Add<EventMessage::SendVampire>(this, &Mob::OnVampire);
+    _subscriptions.Add<EventMessage::SendCrack>(this, &Mob::OnCrack);
+    _subscriptions.Add<EventMessage::SendButcher>(this, &Mob::OnButcher);
+    _subscriptions.Add<EventMessage::SendBlizzard>(this, &Mob::OnBlizzard);
+    _subscriptions.Add<EventMessage::SendTeleport>(this, &Mob::OnTeleport);
+    _subscriptions.Add<EventMessage::OnDispell>(this, &Mob::OnDispell);
+    _subscriptions.Add<EventMessage::SendHeal>(this, &Mob::OnHeal);
+    _subscriptions.Add<EventMessage::SendBossWaveStart>(this, &Mob::BossStartEffect);
 }
 
 // The synced speed has every slow in it, which the new master applies itself.

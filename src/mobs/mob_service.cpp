@@ -36,16 +36,16 @@ MobService::MobService(ICharacterService& characterService, IServerService& serv
       _gameSceneService(gameSceneService),
       _matchmakingService(matchmakingService),
       _director(serverService, gameSceneService, matchmakingService, _spawner) {
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &MobService::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::GameOver, this, &MobService::GameOver);
-    _subscriptions.Add(EventMessage::StartGame, this, &MobService::StartGame);
-    _subscriptions.Add(EventMessage::OnMasterClientSwitched, this, &MobService::OnMasterClientSwitched);
-    _subscriptions.Add(EventMessage::Pause, &_director, &WaveDirector::Pause);
-    _subscriptions.Add(EventMessage::OnBossKilled, &_director, &WaveDirector::OnBossKilled);
-    _subscriptions.Add(EventMessage::OnBossWavePopup, &_director, &WaveDirector::ShowBossWavePopup);
-    _subscriptions.Add(EventMessage::OnOtherPlayerReady, &_director, &WaveDirector::OnOtherPlayerReady);
-    _subscriptions.Add(EventMessage::SendDegrade, &_boardCurses, &BoardCurses::OnDegrade);
-    _subscriptions.Add(EventMessage::SendMutation, &_boardCurses, &BoardCurses::OnMutation);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &MobService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::GameOver>(this, &MobService::GameOver);
+    _subscriptions.Add<EventMessage::StartGame>(this, &MobService::StartGame);
+    _subscriptions.Add<EventMessage::OnMasterClientSwitched>(this, &MobService::OnMasterClientSwitched);
+    _subscriptions.Add<EventMessage::Pause>(&_director, &WaveDirector::Pause);
+    _subscriptions.Add<EventMessage::OnBossKilled>(&_director, &WaveDirector::OnBossKilled);
+    _subscriptions.Add<EventMessage::OnBossWavePopup>(&_director, &WaveDirector::ShowBossWavePopup);
+    _subscriptions.Add<EventMessage::OnOtherPlayerReady>(&_director, &WaveDirector::OnOtherPlayerReady);
+    _subscriptions.Add<EventMessage::SendDegrade>(&_boardCurses, &BoardCurses::OnDegrade);
+    _subscriptions.Add<EventMessage::SendMutation>(&_boardCurses, &BoardCurses::OnMutation);
 }
 
 void MobService::Dispose() {

@@ -101,7 +101,7 @@ void MobService::OnMobDie(Mob& mob) {
     if (!Realtime().IsMasterClient() || !mob.IsActive()) return;
     // First of all, so that nothing that its death sets off can kill it again.
     mob.Despawn();
-    if (mob.HoldsBossWave()) EventController::Invoke(EventMessage::OnBossKilled, mob.isPlayer);
+    if (mob.HoldsBossWave()) EventController::Invoke<EventMessage::OnBossKilled>(mob.isPlayer);
     if (IsThrownBack(mob)) _spawner.Spawn(!mob.isPlayer, mob.mobType, mob.waveCount, true);
     PayReward(mob.spReward, mob.isPlayer);
 }

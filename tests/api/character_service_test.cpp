@@ -214,18 +214,18 @@ TEST_F(Profile, TheDailyBonusArrivesAsANotification) {
 
 TEST_F(Profile, NotificationsAreReadOnlyInTheMainMenu) {
     const Record refill = ExpandoObject::FromJSONString(R"({"serverNotify":[{"type":"user.pveKeys"}]})");
-    EventController::Invoke(EventMessage::OnServerResponse, refill, true);
+    EventController::Invoke<EventMessage::OnServerResponse>(refill, true);
     EXPECT_THAT(Settle(), ElementsAre("SetAttributes", "OnGetUserInfo"));
 
-    EventController::Invoke(EventMessage::OnSceneUnloaded, kMainSceneIndex);
-    EventController::Invoke(EventMessage::OnServerResponse, refill, true);
+    EventController::Invoke<EventMessage::OnSceneUnloaded>(kMainSceneIndex);
+    EventController::Invoke<EventMessage::OnServerResponse>(refill, true);
     EXPECT_THAT(Settle(), IsEmpty());
 }
 
 TEST_F(Profile, APurchaseVerifiedBeforeTheTablesKeepsTheServersLevel) {
     Seed([](Player& player) { player.rating = kPlenty; });
     serverService->tables = std::make_shared<ParloTables>();
-    EventController::Invoke(EventMessage::OnPurchaseSuccess);
+    EventController::Invoke<EventMessage::OnPurchaseSuccess>();
     EXPECT_THAT(Settle(), ElementsAre("SetAttributes", "OnGetUserInfo"));
     EXPECT_EQ(Attrs().ratingLevel, Stored().ratingLevel);
 }

@@ -25,7 +25,7 @@ public:
 private:
     void ProcessParloMessage(const Record& data, bool original) override {
         ParloCommunicator::ProcessParloMessage(data, original);
-        EventController::Invoke(EventMessage::OnServerResponse, data, original);
+        EventController::Invoke<EventMessage::OnServerResponse>(data, original);
     }
 };
 
@@ -51,11 +51,11 @@ Announcements::Announcements() {
     ProfileNotices::AvatarReady.Subscribe(this, [this](const Sprite& avatar) { menuAvatar = avatar; });
     ProfileNotices::HardMoneyLacking.Subscribe(this, [this] { events.emplace_back("shop gems"); });
     ProfileNotices::SoftMoneyLacking.Subscribe(this, [this] { events.emplace_back("shop coins"); });
-    EventController::AddListener(EventMessage::SetAttributes, this, &Announcements::OnAttributes);
-    EventController::AddListener(EventMessage::OnGetUserInfo, this, &Announcements::OnUserInfo);
-    EventController::AddListener(EventMessage::OnGetLogic, this, &Announcements::OnLogic);
-    EventController::AddListener(EventMessage::OnChestReceived, this, &Announcements::OnChest);
-    EventController::AddListener(EventMessage::OnDiceUpgrade, this, &Announcements::OnUpgrade);
+    EventController::AddListener<EventMessage::SetAttributes>(this, &Announcements::OnAttributes);
+    EventController::AddListener<EventMessage::OnGetUserInfo>(this, &Announcements::OnUserInfo);
+    EventController::AddListener<EventMessage::OnGetLogic>(this, &Announcements::OnLogic);
+    EventController::AddListener<EventMessage::OnChestReceived>(this, &Announcements::OnChest);
+    EventController::AddListener<EventMessage::OnDiceUpgrade>(this, &Announcements::OnUpgrade);
 }
 
 void Announcements::ShowPopup(std::type_index controller, const PopupArgs& args) {
@@ -118,7 +118,7 @@ Profile::Events Profile::Settle() {
 }
 
 Profile::Events Profile::LoadMenu() {
-    EventController::Invoke(EventMessage::OnSceneLoaded, kMainSceneIndex);
+    EventController::Invoke<EventMessage::OnSceneLoaded>(kMainSceneIndex);
     return Settle();
 }
 

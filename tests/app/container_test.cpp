@@ -73,10 +73,10 @@ TEST_F(Container, BuildsParametersLeftToRightAndDisposesInRegistrationOrder) {
 TEST_F(Container, AReleasedServiceIsDeafAndDeadAndBuiltAnew) {
     registry.Register<A>();
     const Ref<A> first = container->Resolve<A>().get();
-    EventController::AddListener(EventMessage::GameOver, first.Get(), &A::Hear);
+    EventController::AddListener<EventMessage::GameOver>(first.Get(), &A::Hear);
     container->Release<A>();
     container->Release<A>();
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
     EXPECT_FALSE(first);
     container->Resolve<A>();
     EXPECT_THAT(notes, ElementsAre("A", "~A", "A"));

@@ -16,7 +16,7 @@ struct Ear : Component {
         ++heard;
         if (then) then();
     }
-    void HearText(const std::string& heardText, bool) {
+    void HearText(const std::string& heardText) {
         text = heardText;
         Hear();
     }
@@ -36,54 +36,58 @@ struct EventBus : testing::Test, SteppedEngine {
 };
 
 TEST_F(EventBus, ARaiseWorksOnTheListItBeganWith) {
-    Bus::AddListener(GameOver, &a, &Ear::Hear);
-    Bus::AddListener(GameOver, &b, &Ear::Hear);
+    Bus::AddListener<GameOver>(&a, &Ear::Hear);
+    Bus::AddListener<GameOver>(&b, &Ear::Hear);
     a.then = [this] {
-        Bus::RemoveListener(GameOver, &a, &Ear::Hear);
-        Bus::RemoveListener(GameOver, &b, &Ear::Hear);
-        Bus::AddListener(GameOver, &c, &Ear::Hear);
+        Bus::RemoveListener<GameOver>(&a, &Ear::Hear);
+        Bus::RemoveListener<GameOver>(&b, &Ear::Hear);
+        Bus::AddListener<GameOver>(&c, &Ear::Hear);
     };
-    Bus::Invoke(GameOver);
+    Bus::Invoke<GameOver>();
     EXPECT_EQ(std::tuple(a.heard, b.heard, c.heard), std::tuple(1, 1, 0));
     c.SetActive(false);
-    Bus::Invoke(GameOver);
+    Bus::Invoke<GameOver>();
     EXPECT_EQ(std::tuple(a.heard, b.heard, c.heard), std::tuple(1, 1, 1));
 }
 
-TEST_F(EventBus, RefusesDoublesAndOtherSignaturesWithALine) {
-    Bus::AddListener(OnValueChange, &a, &Ear::HearText);
-    Bus::AddListener(OnValueChange, &a, &Ear::HearText);
-    Bus::AddListener(OnValueChange, &b, &Ear::Hear);
-    Bus::RemoveListener(OnValueChange, &a, &Ear::Hear);
-    Bus::Invoke(OnValueChange, 1, true);
-    Bus::Invoke(OnValueChange, std::string("deck"), true);
+TEST_F(EventBus, RefusesADoubleWithALine) {
+    Bus::AddListener<OnValueChange>(&a, &Ear::HearText);
+    Bus::AddListener<OnValueChange>(&a, &Ear::HearText);
+    Bus::Invoke<OnValueChange>(std::string("deck"));
 
-    EXPECT_EQ(std::tuple(a.heard, a.text, b.heard), std::tuple(1, "deck", 0));
-    for (const char* line :
-         {"Already exist", "Subscribe! Signatures", "Remove! Signatures", "incoming - int bool <> source"}) {
-        EXPECT_EQ(log.Count(line), 1) << line;
-    }
+    EXPECT_EQ(std::tuple(a.heard, a.text), std::tuple(1, "deck"));
+    EXPECT_EQ(log.Count("Already exist"), 1);
+}
+
+TEST_F(EventBus, AMessageChosenAtRunTimeReachesTheListenersOfItsValue) {
+    const BareEvent event = BareEvent::Of<SpeedAura>();
+    Bus::AddListener<SpeedAura>(&a, &Ear::Hear);
+    Bus::AddListener(event, &b, &Ear::Hear);
+    Bus::Invoke(event);
+    Bus::RemoveListener(event, &a, &Ear::Hear);
+    Bus::Invoke<SpeedAura>();
+    EXPECT_EQ(std::tuple(a.heard, b.heard), std::tuple(1, 2));
 }
 
 TEST_F(EventBus, AFailureEndsTheRaiseAndReachesTheRaiserFromThreeArgumentsOn) {
     a.then = [] { throw std::runtime_error("boom"); };
     for (Ear* ear : {&a, &b}) {
-        Bus::AddListener(OnValueChange, ear, &Ear::HearText);
-        Bus::AddListener(SendTornado, ear, &Ear::HearThree);
+        Bus::AddListener<OnValueChange>(ear, &Ear::HearText);
+        Bus::AddListener<SendTornado>(ear, &Ear::HearThree);
     }
-    Bus::Invoke(OnValueChange, std::string(), true);
-    EXPECT_THROW(Bus::Invoke(SendTornado, 1, 1.0f, true), std::runtime_error);
+    Bus::Invoke<OnValueChange>(std::string());
+    EXPECT_THROW(Bus::Invoke<SendTornado>(1, 1.0f, true), std::runtime_error);
     EXPECT_EQ(log.Exceptions(), 1);
     EXPECT_EQ(b.heard, 0);
 }
 
 TEST_F(EventBus, ADestroyedListenerIsSkippedAndLaterSweptAway) {
-    for (Ear* ear : {&a, &b, &c}) Bus::AddListener(GameOver, ear, &Ear::Hear);
+    for (Ear* ear : {&a, &b, &c}) Bus::AddListener<GameOver>(ear, &Ear::Hear);
     a.then = [victim = Ref(b)] { Destroy(victim); };
-    Bus::Invoke(GameOver);
+    Bus::Invoke<GameOver>();
     EXPECT_EQ(b.heard, 0);
     Frames(1);
-    Bus::Invoke(GameOver);
+    Bus::Invoke<GameOver>();
     EXPECT_EQ(c.heard, 2);
 
     Bus::CheckComponentSubscribers();
@@ -92,11 +96,11 @@ TEST_F(EventBus, ADestroyedListenerIsSkippedAndLaterSweptAway) {
 }
 
 TEST_F(EventBus, OneShotListenersEachHearOnce) {
-    a.then = [] { Bus::Invoke(OnGetUserInfo); };
-    Bus::AddOneShotListener(OnGetUserInfo, &a, [this] { a.Hear(); });
-    Bus::AddOneShotListener(OnGetUserInfo, &a, [this] { b.Hear(); });
-    Bus::Invoke(OnGetUserInfo);
-    Bus::Invoke(OnGetUserInfo);
+    a.then = [] { Bus::Invoke<OnGetUserInfo>(); };
+    Bus::AddOneShotListener<OnGetUserInfo>(&a, [this] { a.Hear(); });
+    Bus::AddOneShotListener<OnGetUserInfo>(&a, [this] { b.Hear(); });
+    Bus::Invoke<OnGetUserInfo>();
+    Bus::Invoke<OnGetUserInfo>();
     EXPECT_EQ(std::tuple(a.heard, b.heard), std::tuple(1, 1));
 }
 

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 struct SceneLoader : testing::Test, UiHarness {
     SceneLoader() {
         SceneManager::SetScenes({{"A"}, {"B"}});
-        EventController::Invoke(EventMessage::OnSceneLoaded, 0);
+        EventController::Invoke<EventMessage::OnSceneLoaded>(0);
     }
 
     static std::string Status(int number) {
@@ -41,14 +41,14 @@ struct SceneLoader : testing::Test, UiHarness {
 TEST_F(SceneLoader, TheStagedProgressStopsWhereTheTablesFindIt) {
     for (int frame = 0; frame < 200; ++frame) RunFrame();
     EXPECT_LT(loader.slider->Value(), 1);
-    EventController::Invoke(EventMessage::OnTablesLoaded);
+    EventController::Invoke<EventMessage::OnTablesLoaded>();
     for (int frame = 0; frame < 120; ++frame) RunFrame();
     EXPECT_EQ(loader.slider->Value(), 1);
     EXPECT_EQ(loader.progressText->GetText(), Status(4));
 }
 
 TEST_F(SceneLoader, TheFirstLoadShowsTheLastStatusAndLaterOnesPercentages) {
-    EventController::Invoke(EventMessage::OnTablesLoaded);
+    EventController::Invoke<EventMessage::OnTablesLoaded>();
     EXPECT_THAT(TextsOfLoad("A"), ElementsAre(Status(10)));
     EXPECT_THAT(TextsOfLoad("B"), ElementsAre("0%", "33%", "100%"));
     EXPECT_TRUE(loader.panel->IsActive());

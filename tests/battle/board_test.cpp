@@ -30,7 +30,7 @@ TEST_F(BoardTest, AFullBoardOrAFinishedMatchCostsNothing) {
     EXPECT_EQ(log.Count("There is no free slots"), 1);
 
     Drag(0, 1);
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
     Tap("GetDiceButton");
     EXPECT_EQ(DiceOn(View().userField).size(), 14);
     EXPECT_EQ(State().UserData().userSP, 100);
@@ -279,7 +279,7 @@ TEST_F(BoardTest, TheEndClearsEmotesAndLetsNoMoreIn) {
     Start();
     Receive(39, 1);
     EXPECT_TRUE(Find("PopupEmotion"));
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
     Seconds(1);
     EXPECT_FALSE(Find("PopupEmotion"));
     Receive(39, 2);

@@ -68,7 +68,7 @@ TEST_F(PeerTest, MalformedEventsChangeNothing) {
     Receive(0, -50);
     Receive(14, Array{true, 0.5f, 1, 9, 0.7f});
     Receive(10, 99);
-    EventController::Invoke(EventMessage::OnEmoteReceived, 8);
+    EventController::Invoke<EventMessage::OnEmoteReceived>(8);
     EXPECT_FALSE(Find("PopupEmotion"));
     Seconds(2);
     EXPECT_EQ(Board(), "0:fire2");

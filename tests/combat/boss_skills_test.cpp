@@ -106,7 +106,7 @@ TEST_F(Bosses, CastAfterEachCooldownUntilTheMatchIsOver) {
     Mob& boss = Face(5, "bossHeal", 0.1, 0, 3);
     Seconds(8.5);
     EXPECT_FLOAT_EQ(boss.HP(), 1300);
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
     Seconds(2);
     EXPECT_EQ(boss.skillCastSpeedMod, 1);
 }

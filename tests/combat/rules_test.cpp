@@ -20,11 +20,11 @@ TEST_F(Arena, PipsStartOneAfterAnotherAndStandStillWhileSilencedOrPaused) {
     dice.SilenceEffect(9);
     Seconds(2);
     dice.RemoveSilence(9);
-    EventController::Invoke(EventMessage::Pause, true);
+    EventController::Invoke<EventMessage::Pause>(true);
     Seconds(2);
     EXPECT_EQ(dice.shootCount, 1);
 
-    EventController::Invoke(EventMessage::Pause, false);
+    EventController::Invoke<EventMessage::Pause>(false);
     Seconds(0.25);
     EXPECT_EQ(dice.shootCount, 2);
 }
@@ -92,22 +92,22 @@ TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
     Put(DiceType::light, 1, 0);
     const Dice& neighbour = Put(kPlain, 1, 1);
     const auto swapNothing = [] {
-        EventController::Invoke(EventMessage::PreSwap);
-        EventController::Invoke(EventMessage::Swap);
+        EventController::Invoke<EventMessage::PreSwap>();
+        EventController::Invoke<EventMessage::Swap>();
     };
     swapNothing();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 
-    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 9);
-    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 8);
-    EventController::Invoke(EventMessage::RemoveSilence, 8);
+    EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 9);
+    EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 8);
+    EventController::Invoke<EventMessage::RemoveSilence>(8);
     swapNothing();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 1);
-    EventController::Invoke(EventMessage::RemoveSilence, 9);
+    EventController::Invoke<EventMessage::RemoveSilence>(9);
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 
-    EventController::Invoke(EventMessage::SendSilence, SkillModel{0, true, 0, 0, 0, 0}, 9);
-    EventController::Invoke(EventMessage::DisableSilence);
+    EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 9);
+    EventController::Invoke<EventMessage::DisableSilence>();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Arena, InCoopLavaBurnsBothLanesAndACloudItsOwnUntilADispell) {
     EXPECT_THAT(Taken(own), ElementsAre(3));
     EXPECT_THAT(Taken(partners), ElementsAre(3, 5));
 
-    EventController::Invoke(EventMessage::RemoveSkillProps, true);
+    EventController::Invoke<EventMessage::RemoveSkillProps>(true);
     EXPECT_THAT(Zones("Lava"), IsEmpty());
     EXPECT_EQ(Zones("InfectCloud").size(), 1u);
 }
@@ -175,7 +175,7 @@ TEST_F(Arena, AWarheadOfAGradeThatNoMergeGivesDoesNotFly) {
     const Mob& boss = Stand(6, kBoss);
     Put(DiceType::nuclear, 1, 2);
     for (const int grade : {-1, 99, 2})
-        EventController::Invoke(EventMessage::SendNuclear, NuclearBulletModel{2, grade, true, 6});
+        EventController::Invoke<EventMessage::SendNuclear>(NuclearBulletModel{2, grade, true, 6});
     Seconds(0.5);
     EXPECT_THAT(Taken(boss), ElementsAre(100));
 }

@@ -143,7 +143,7 @@ TEST_F(TwoClients, WhatTheOldMasterLeftUndoneDoesNotLastForGood) {
     EXPECT_TRUE(dissolving.IsActive());
 
     Pass(peer, *room);
-    EventController::Invoke(EventMessage::OnMasterClientSwitched, room->LocalPlayer().userId);
+    EventController::Invoke<EventMessage::OnMasterClientSwitched>(room->LocalPlayer().userId);
     Seconds(0.1);
     EXPECT_FALSE(dice.IsSilenced());
     EXPECT_FALSE(dissolving.IsActive());

@@ -147,8 +147,8 @@ TEST_F(MobTest, TicksKeepTheirFirstValuesAndADispellLeavesNoneRunning) {
 TEST_F(MobTest, MarksStrikeWhenTheyHavePlayedAndATeleportWorksOnce) {
     Begin();
     Mob &doomed = Spawn(), &butchered = Spawn(), &teleported = Spawn(1, 8);
-    EventController::Invoke(EventMessage::SendDeath, butchered.ID, false);
-    EventController::Invoke(EventMessage::SendDeath, doomed.ID, true);
+    EventController::Invoke<EventMessage::SendDeath>(butchered.ID, false);
+    EventController::Invoke<EventMessage::SendDeath>(doomed.ID, true);
     butchered.ButcherEffect(30);
     teleported.TeleportEffect();
     Seconds(0.2);

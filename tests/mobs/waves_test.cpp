@@ -26,7 +26,7 @@ struct Waves : MobFixture {
     }
 
     void BecomeMasterAgain() {
-        EventController::Invoke(EventMessage::OnMasterClientSwitched, room->LocalPlayer().userId);
+        EventController::Invoke<EventMessage::OnMasterClientSwitched>(room->LocalPlayer().userId);
     }
     void ReachTheFirstBosses() {
         Begin();
@@ -72,12 +72,12 @@ TEST_F(Waves, TheSecondCoopLaneFollowsASecondLaterAndAPauseHoldsEverything) {
     match->mode = GameMode::PvE;
     Begin();
     Seconds(1.5);
-    EventController::Invoke(EventMessage::Pause, true);
+    EventController::Invoke<EventMessage::Pause>(true);
     const float distance = Mobs().at(0)->Distance();
     Seconds(3);
     EXPECT_TRUE(Mobs(false).empty());
     EXPECT_NEAR(Mobs()[0]->Distance(), distance, 0.02);
-    EventController::Invoke(EventMessage::Pause, false);
+    EventController::Invoke<EventMessage::Pause>(false);
     Seconds(0.6);
     EXPECT_EQ(Mobs(false).size(), 1u);
 }

@@ -36,7 +36,7 @@ protected:
             reward.amount = amount;
         }
         CommonController::ShowPopup<IPopupOpenChestService>({chest, 0});
-        EventController::Invoke(EventMessage::OnGetUserInfo);
+        EventController::Invoke<EventMessage::OnGetUserInfo>();
     }
 
     std::vector<std::string> SummaryCounts() {

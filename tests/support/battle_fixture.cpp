@@ -34,7 +34,7 @@ BattleFixture::BattleFixture(MobSource mobSource) {
     _container->Resolve<CommonController>();
     _container->Resolve<IEmoteService>();
     _container->Resolve<IDiceService>();
-    EventController::Invoke(EventMessage::OnTablesLoaded);
+    EventController::Invoke<EventMessage::OnTablesLoaded>();
 
     room->SetOfflineMode(true);
     room->SetPool(std::make_unique<DiceBattlePool>());
@@ -86,7 +86,7 @@ void BattleFixture::Start(const Deck& deck) {
     SceneManager::Load(kGameSceneName);
     while (!GameSceneManager::Instance()) Seconds(0);
     _container->Resolve<RelayEventService>();
-    EventController::Invoke(EventMessage::OnSceneLoaded, kGameSceneIndex);
+    EventController::Invoke<EventMessage::OnSceneLoaded>(kGameSceneIndex);
     Seconds(0.1);
 }
 

@@ -33,8 +33,8 @@ protected:
     void Begin(const Deck& deck = {DiceType::light, DiceType::light, DiceType::light, DiceType::light,
                                    DiceType::light}) {
         Start(deck);
-        EventController::Invoke(EventMessage::OnOtherPlayerReady);
-        EventController::Invoke(EventMessage::StartGame);
+        EventController::Invoke<EventMessage::OnOtherPlayerReady>();
+        EventController::Invoke<EventMessage::StartGame>();
     }
 
     // Through the room, as a wave's mob comes, and then moved to `distance`.

@@ -35,7 +35,7 @@ void CharacterService::UserLevelReward(int index, bool isVIP) {
         GetUserInfo();
         // A chest's money is fetched when its popup closes.
         if (chest.type.empty()) GetAllUserAttrs();
-        EventController::Invoke(EventMessage::OnChestReceived, chest);
+        EventController::Invoke<EventMessage::OnChestReceived>(chest);
     };
     Api().Action().UserLevelReward(index, isVIP, WhileAlive(onReply));
 }
@@ -61,7 +61,7 @@ void CharacterService::OpenAdChest() {
 
 void CharacterService::ReceiveChest(const ChestReward& chest) {
     GetUserInfo();
-    EventController::Invoke(EventMessage::OnChestReceived, chest);
+    EventController::Invoke<EventMessage::OnChestReceived>(chest);
 }
 
 void CharacterService::SetDeckID(int deckID) {
@@ -90,7 +90,7 @@ void CharacterService::CurrencyExchange(int hardMoney) {
                                         return;
                                     _allAttrs->hardMoney = gems;
                                     _allAttrs->softMoney = coins;
-                                    EventController::Invoke(EventMessage::SetAttributes);
+                                    EventController::Invoke<EventMessage::SetAttributes>();
                                 }));
 }
 

@@ -42,12 +42,12 @@ Routine ShowRateUs() {
 CharacterService::CharacterService(LazyService<INotificationsService>& lazyNotifyService,
                                    IServerService& serverService, IPopupService& popupService)
     : _lazyNotifyService(lazyNotifyService), _serverService(serverService), _popupService(popupService) {
-    EventController::AddListener(EventMessage::OnSceneLoaded, this, &CharacterService::OnSceneLoaded);
-    EventController::AddListener(EventMessage::OnSceneUnloaded, this, &CharacterService::OnSceneUnloaded);
-    EventController::AddListener(EventMessage::OnServerResponse, this,
-                                 &CharacterService::ProcessParloMessage);
-    EventController::AddListener(EventMessage::OnPurchaseSuccess, this,
-                                 &CharacterService::GetAttrsAndUserInfo);
+    EventController::AddListener<EventMessage::OnSceneLoaded>(this, &CharacterService::OnSceneLoaded);
+    EventController::AddListener<EventMessage::OnSceneUnloaded>(this, &CharacterService::OnSceneUnloaded);
+    EventController::AddListener<EventMessage::OnServerResponse>(this,
+                                                                 &CharacterService::ProcessParloMessage);
+    EventController::AddListener<EventMessage::OnPurchaseSuccess>(this,
+                                                                  &CharacterService::GetAttrsAndUserInfo);
     ParloAuthCommunicator::AccountBindingCollision().Subscribe(this,
                                                                &CharacterService::OnAccountBindingCollision);
 }
@@ -108,7 +108,7 @@ void CharacterService::TakeAttributes(const std::shared_ptr<UserAttributes>& att
     TakeFacebookAttribute();
     ShowCurrentAvatar();
     ResumeSocialLogin();
-    EventController::Invoke(EventMessage::SetAttributes);
+    EventController::Invoke<EventMessage::SetAttributes>();
 }
 
 // A purchase verified at login brings attributes before the tables; the server's own level stands then.
@@ -135,9 +135,9 @@ void CharacterService::GetUserInfo() {
 
 void CharacterService::AnnounceUserInfo() {
     const std::vector<Upgrade> upgrades = std::exchange(_unannouncedUpgrades, {});
-    EventController::Invoke(EventMessage::OnGetUserInfo);
+    EventController::Invoke<EventMessage::OnGetUserInfo>();
     for (const Upgrade& upgrade : upgrades) {
-        EventController::Invoke(EventMessage::OnDiceUpgrade, upgrade.diceID, upgrade.criticalDamage);
+        EventController::Invoke<EventMessage::OnDiceUpgrade>(upgrade.diceID, upgrade.criticalDamage);
     }
 }
 
@@ -151,7 +151,7 @@ void CharacterService::GetLogic() {
         false, WhileAlive([this](const std::string& errorCode, const std::vector<UserLogicTree>& logic) {
             if (errorCode != kErrorCodeOk) return;
             _logic = logic;
-            EventController::Invoke(EventMessage::OnGetLogic);
+            EventController::Invoke<EventMessage::OnGetLogic>();
         }));
 }
 

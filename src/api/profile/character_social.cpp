@@ -109,14 +109,14 @@ void CharacterService::OnFacebookInitialized(SocialLogin kind) {
         Preferences::SetInt(Prefs::FB_INIT_SUCCESS, 1);
         AnalyticsTracker::TrackEvent(AnalyticsTracker::EVENT_FACEBOOK_INIT_SUCCESS);
     }
-    EventController::Invoke(EventMessage::FBLoggedIn);
+    EventController::Invoke<EventMessage::FBLoggedIn>();
 
     if (kind == SocialLogin::Requested) {
         if (_allAttrs) _allAttrs->SetAvatarID(kSocialPhotoAvatarID);
         // Attributes kept from before a reconnect can no longer send for themselves.
         Api().UserAttr().Set("avatarID", kSocialPhotoAvatarID);
         if (Preferences::GetInt(Prefs::FB_REWARD) <= 0) SetAvatarID(kSocialPhotoAvatarID);
-        EventController::Invoke(EventMessage::OnAvatarChanged);
+        EventController::Invoke<EventMessage::OnAvatarChanged>();
     }
     UpdatePlayerAvatar();
     StoreSocialProfile();

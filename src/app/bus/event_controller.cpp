@@ -70,14 +70,6 @@ std::string OwnerText(const WeakDelegate& record) {
     return record.ownerIsComponent ? fmt::format("{} ({})", record.objectName, type) : type;
 }
 
-void LogRaiseMismatch(std::span<const std::type_info* const> types, const Listener& listener) {
-    if (types.empty()) return Log::Error("Invoke! Signatures do not match: {}", HandlerText(listener));
-    std::string incoming;
-    for (const std::type_info* type : types) incoming += TypeName(*type) + ' ';
-    Log::Error("Invoke! Signatures do not match: incoming - {}<> {} - {}", incoming,
-               types.size() == 5 ? "old" : "source", HandlerText(listener));
-}
-
 template <class Predicate>
 std::vector<WeakDelegate> RecordsWhere(Predicate predicate) {
     std::vector<WeakDelegate> found;
@@ -89,10 +81,9 @@ std::vector<WeakDelegate> RecordsWhere(Predicate predicate) {
 
 }  // namespace
 
-void EventController::AddOneShotListener(EventMessage message, const Tracked* owner,
-                                         std::function<void()> handler) {
+void EventController::AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler) {
     // No member function pointer has a null first word.
-    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(Signature<>), &typeid(void())};
+    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(void())};
     // A nested raise can reach the listener before the outer one does, hence the flag.
     listener.call = [message, self = listener, handler = std::move(handler),
                      heard = false](const void*) mutable {
@@ -114,37 +105,26 @@ void EventController::Add(EventMessage message, Listener listener, const Tracked
         return Log::Error("{} - {} Already exist", OwnerText(record), HandlerText(*added));
     }
     weakRefCache.insert_or_assign(KeyOf(*added), std::move(record));
-    if (list && *list->back()->signature != *added->signature) {
-        return Log::Error("Subscribe! Signatures do not match: new - {} <> old - {}", HandlerText(*added),
-                          HandlerText(*list->back()));
-    }
     Editable(list).push_back(added);
 }
 
 void EventController::Remove(EventMessage message, const Listener& listener) {
     auto& list = ListOf(message);
     if (!list) return;
-    if (*list->back()->signature == *listener.signature) {
-        EraseIf(list, SameAs(listener));
-    } else {
-        Log::Error("Remove! Signatures do not match: new - {} <> old - {}", HandlerText(listener),
-                   HandlerText(*list->back()));
-    }
+    EraseIf(list, SameAs(listener));
     weakRefCache.erase(KeyOf(listener));
 }
 
-void EventController::Raise(EventMessage message, const std::type_info& signature,
-                            std::span<const std::type_info* const> types, const void* packed) {
+void EventController::Raise(EventMessage message, std::size_t argumentCount, const void* packed) {
     const std::shared_ptr<const Listeners> list = ListOf(message);
     if (!list) return;
-    if (*list->back()->signature != signature) return LogRaiseMismatch(types, *list->back());
 
     for (const auto& listener : *list) {
         if (!listener->owner.IsAlive()) continue;
         try {
             listener->call(packed);
         } catch (const std::exception& failure) {
-            if (types.size() > kMostArgumentsGuarded) throw;
+            if (argumentCount > kMostArgumentsGuarded) throw;
             return Log::Exception(failure, fmt::format("listener {} of event {}", HandlerText(*listener),
                                                        static_cast<int>(message)));
         }

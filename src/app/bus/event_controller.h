@@ -1,15 +1,15 @@
 // The process-wide event bus. A listener is an owner and one of its member functions; a raise calls the
-// listeners at once, in the order of their subscription, and skips those whose owner has died.
+// listeners at once, in the order of their subscription, and skips those whose owner has died. What a value
+// carries is declared once, in event_message.h, and the compiler holds every raise and listener to it:
 //
-//     EventController::AddListener(EventMessage::Pause, this, &Tower::OnPause);
-//     EventController::Invoke(EventMessage::Pause, true);
+//     EventController::AddListener<EventMessage::Pause>(this, &Tower::OnPause);
+//     EventController::Invoke<EventMessage::Pause>(true);
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -19,27 +19,64 @@
 
 namespace pipfort {
 
+// True when values of these types may stand for what the message carries.
+template <EventMessage Message, class... Given>
+concept CarriedBy = std::same_as < std::tuple<std::remove_cvref_t<Given>...>,
+typename EventArguments<Message>::Types > ;
+
+// A message that carries nothing, kept as a value where code picks one at run time.
+class BareEvent {
+public:
+    template <EventMessage Message>
+    requires CarriedBy<Message>
+    static constexpr BareEvent Of() { return BareEvent(Message); }
+
+    constexpr EventMessage Message() const { return _message; }
+
+private:
+    constexpr explicit BareEvent(EventMessage message) : _message(message) {}
+
+    EventMessage _message;
+};
+
 class EventController {
 public:
-    template <class Owner, class Base, class... Params>
-    static void AddListener(EventMessage message, Owner* owner, void (Base::*handler)(Params...)) {
-        Add(message, MakeListener(owner, handler), *owner);
+    template <EventMessage Message, class Owner, class Base, class... Params>
+    requires CarriedBy<Message, Params...>
+    static void AddListener(Owner* owner, void (Base::*handler)(Params...)) {
+        Add(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler), *owner);
     }
-    template <class Owner, class Base, class... Params>
-    static void RemoveListener(EventMessage message, Owner* owner, void (Base::*handler)(Params...)) {
-        Remove(message, MakeListener(owner, handler));
+    template <EventMessage Message, class Owner, class Base, class... Params>
+    requires CarriedBy<Message, Params...>
+    static void RemoveListener(Owner* owner, void (Base::*handler)(Params...)) {
+        Remove(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler));
     }
-    // Hears the next raise of a value without arguments, and no other. Each call is a listener of its own.
-    static void AddOneShotListener(EventMessage message, const Tracked* owner, std::function<void()> handler);
+    template <class Owner, class Base>
+    static void AddListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
+        Add(event.Message(), MakeListener<std::tuple<>>(owner, handler), *owner);
+    }
+    template <class Owner, class Base>
+    static void RemoveListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
+        Remove(event.Message(), MakeListener<std::tuple<>>(owner, handler));
+    }
+    // Hears the next raise of the value, and no other. Each call is a listener of its own.
+    template <EventMessage Message>
+    requires CarriedBy<Message>
+    static void AddOneShotListener(const Tracked* owner, std::function<void()> handler) {
+        AddOneShot(Message, owner, std::move(handler));
+    }
 
     // A listener's failure ends the raise. It is logged for up to two arguments, and passed on for more.
-    template <class... Args>
-    static void Invoke(EventMessage message, const Args&... arguments) {
+    template <EventMessage Message, class... Args>
+    requires CarriedBy<Message, Args...>
+    static void Invoke(const Args&... arguments) {
         static_assert(sizeof...(Args) <= 5);
-        static_assert(!(std::is_pointer_v<std::decay_t<Args>> || ...), "pass a Ref or a std::string");
-        const std::tuple<const Args&...> packed(arguments...);
-        const std::array<const std::type_info*, sizeof...(Args)> types{&typeid(Args)...};
-        Raise(message, typeid(Signature<Args...>), types, &packed);
+        const typename EventArguments<Message>::Packed packed(arguments...);
+        Raise(Message, sizeof...(Args), &packed);
+    }
+    static void Invoke(BareEvent event) {
+        const std::tuple<> packed;
+        Raise(event.Message(), 0, &packed);
     }
 
     static void RemoveAll();
@@ -52,30 +89,24 @@ public:
 
         Lifetime owner;
         Identity identity;  // The bits of the member function pointer.
-        const std::type_info* signature;
         const std::type_info* handlerType;
         std::function<void(const void*)> call;
     };
 
 private:
-    template <class... Args>
-    struct Signature {};
-
-    template <class Owner, class Base, class... Params>
+    template <class Packed, class Owner, class Base, class... Params>
     static Listener MakeListener(Owner* owner, void (Base::*handler)(Params...)) {
-        using Packed = std::tuple<const std::remove_cvref_t<Params>&...>;
         auto call = [owner, handler](const void* packed) {
             std::apply([&](const auto&... arguments) { (owner->*handler)(arguments...); },
                        *static_cast<const Packed*>(packed));
         };
-        return {owner->Life(), std::bit_cast<Listener::Identity>(handler),
-                &typeid(Signature<std::remove_cvref_t<Params>...>), &typeid(handler), call};
+        return {owner->Life(), std::bit_cast<Listener::Identity>(handler), &typeid(handler), call};
     }
 
+    static void AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler);
     static void Add(EventMessage message, Listener listener, const Tracked& owner);
     static void Remove(EventMessage message, const Listener& listener);
-    static void Raise(EventMessage message, const std::type_info& signature,
-                      std::span<const std::type_info* const> types, const void* packed);
+    static void Raise(EventMessage message, std::size_t argumentCount, const void* packed);
 };
 
 }  // namespace pipfort

@@ -1,6 +1,6 @@
 // Bus subscriptions that end together, so that each is written once.
 //
-//     _subscriptions.Add(EventMessage::GameOver, this, &MobService::OnGameOver);   // in the constructor
+//     _subscriptions.Add<EventMessage::GameOver>(this, &MobService::OnGameOver);   // in the constructor
 //     _subscriptions.Clear();                                                      // in Dispose
 #pragma once
 
@@ -14,10 +14,15 @@ namespace pipfort {
 
 class Subscriptions {
 public:
+    template <EventMessage Message, class Owner, class Handler>
+    void Add(Owner* owner, Handler handler) {
+        EventController::AddListener<Message>(owner, handler);
+        _removals.emplace_back([=] { EventController::RemoveListener<Message>(owner, handler); });
+    }
     template <class Owner, class Handler>
-    void Add(EventMessage message, Owner* owner, Handler handler) {
-        EventController::AddListener(message, owner, handler);
-        _removals.emplace_back([=] { EventController::RemoveListener(message, owner, handler); });
+    void Add(BareEvent event, Owner* owner, Handler handler) {
+        EventController::AddListener(event, owner, handler);
+        _removals.emplace_back([=] { EventController::RemoveListener(event, owner, handler); });
     }
 
     void Clear() {

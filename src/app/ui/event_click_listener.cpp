@@ -5,11 +5,11 @@
 namespace pipfort {
 
 void EventClickListener::Invoke() {
-    EventController::Invoke(EventMessage::Restore);
+    EventController::Invoke<EventMessage::Restore>();
 }
 
 void EventClickListener::OnEnable() {
-    _subscriptions.Add(EventMessage::OnBeginDrag, this, &EventClickListener::OnBeginDrag);
+    _subscriptions.Add<EventMessage::OnBeginDrag>(this, &EventClickListener::OnBeginDrag);
     if (_scrollRectExt) _scrollRectExt->OnPageSwitched.Subscribe(this, &EventClickListener::OnPageSwitched);
 }
 

@@ -117,7 +117,7 @@ void ScrollRectExt::OnPotentialDrag(const PointerEvent& event) {
 }
 
 void ScrollRectExt::OnBeginDrag(const PointerEvent& event) {
-    EventController::Invoke(EventMessage::OnBeginDrag, event);
+    EventController::Invoke<EventMessage::OnBeginDrag>(event);
     const float across = std::abs(event.delta.x);
     const float along = std::abs(event.delta.y);
     _routeToParent = (!horizontal && across > along) || (!vertical && along > across);

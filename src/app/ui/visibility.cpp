@@ -5,7 +5,7 @@
 namespace pipfort {
 
 void VisibleStateObject::OnStart() {
-    _subscriptions.Add(EventMessage::OnValueChange, this, &VisibleStateObject::OnValueChange);
+    _subscriptions.Add<EventMessage::OnValueChange>(this, &VisibleStateObject::OnValueChange);
 }
 
 void VisibleStateObject::OnValueChange(const std::string& type) {

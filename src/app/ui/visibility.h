@@ -14,7 +14,7 @@ public:
     using Component::Component;
 
     void OnValueChange(const std::string& type) const {
-        EventController::Invoke(EventMessage::OnValueChange, type);
+        EventController::Invoke<EventMessage::OnValueChange>(type);
     }
 };
 

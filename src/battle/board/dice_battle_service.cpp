@@ -70,8 +70,8 @@ DiceBattleService::DiceBattleService(IGameSceneService& gameSceneService, IChara
     : _gameSceneService(gameSceneService),
       _characterService(characterService),
       _matchmakingService(matchmakingService) {
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &DiceBattleService::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::GameOver, this, &DiceBattleService::OnGameOver);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &DiceBattleService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::GameOver>(this, &DiceBattleService::OnGameOver);
 }
 
 void DiceBattleService::Dispose() {

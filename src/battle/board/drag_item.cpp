@@ -16,7 +16,7 @@ void DragItem::SetDraggable(bool isDraggable) {
 
 void DragItem::OnPointerDown(const PointerEvent& /*event*/) {
     _isPressed = true;
-    EventController::Invoke(EventMessage::OnDragging, _dice);
+    EventController::Invoke<EventMessage::OnDragging>(_dice);
 }
 
 void DragItem::OnPointerUp(const PointerEvent& /*event*/) {
@@ -32,14 +32,14 @@ void DragItem::OnBeginDrag(const PointerEvent& event) {
     }
     // So that the slot under the finger gets the drop.
     Owner().SetBlocksInput(false);
-    EventController::Invoke(EventMessage::OnDragging, _dice);
+    EventController::Invoke<EventMessage::OnDragging>(_dice);
     OnDrag(event);
 }
 
 void DragItem::OnDrag(const PointerEvent& event) {
     if (!_isDragging) return;
     Owner().SetPosition(event.position);
-    EventController::Invoke(EventMessage::OnDragMove);
+    EventController::Invoke<EventMessage::OnDragMove>();
 }
 
 void DragItem::OnEndDrag(const PointerEvent& /*event*/) {
@@ -52,7 +52,7 @@ void DragItem::OnDisable() {
 }
 
 void DragItem::Release() {
-    if (std::exchange(_isPressed, false)) EventController::Invoke(EventMessage::OnDraggingEnd);
+    if (std::exchange(_isPressed, false)) EventController::Invoke<EventMessage::OnDraggingEnd>();
 }
 
 void DragItem::PutBack() {
@@ -65,7 +65,7 @@ void DragItem::PutBack() {
     }
     _dice->diceSlot->Place(*_dice);
     // A die that appeared meanwhile has had this one's towers take the finger's place for their own.
-    EventController::Invoke(EventMessage::SetBulletStartPos);
+    EventController::Invoke<EventMessage::SetBulletStartPos>();
 }
 
 }  // namespace pipfort

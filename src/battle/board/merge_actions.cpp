@@ -121,14 +121,14 @@ void MergeActions::DefaultMergeAction(Dice& placedDice, Dice& dice) {
 }
 
 void ExchangeDice(Dice& first, Dice& second) {
-    EventController::Invoke(EventMessage::PreSwap);
+    EventController::Invoke<EventMessage::PreSwap>();
     DiceSlot& firstSlot = *first.diceSlot;
     second.diceSlot->Place(first);
     firstSlot.Place(second);
-    EventController::Invoke(EventMessage::SetBulletStartPos);
+    EventController::Invoke<EventMessage::SetBulletStartPos>();
     first.StartAnim();
     second.StartAnim();
-    EventController::Invoke(EventMessage::Swap);
+    EventController::Invoke<EventMessage::Swap>();
 }
 
 }  // namespace pipfort

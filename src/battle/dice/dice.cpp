@@ -49,10 +49,10 @@ const DiceAttributes* FindInDeck(DiceType type, bool isPlayer) {
 }  // namespace
 
 void RaiseAuras() {
-    for (const auto message : {EventMessage::SpeedAura, EventMessage::CriticalChanceAura,
-                               EventMessage::KillChanceAura, EventMessage::TimeEffect}) {
-        EventController::Invoke(message);
-    }
+    EventController::Invoke<EventMessage::SpeedAura>();
+    EventController::Invoke<EventMessage::CriticalChanceAura>();
+    EventController::Invoke<EventMessage::KillChanceAura>();
+    EventController::Invoke<EventMessage::TimeEffect>();
 }
 
 Dice::Dice(Object& owner, DiceType type, bool isStatic) : Component(owner), isStatic(isStatic) {
@@ -132,7 +132,7 @@ void Dice::SetGrade(bool state) {
 void Dice::OnStart() {
     if (isStatic) return;
     StartAnim();
-    EventController::Invoke(EventMessage::SetBulletStartPos);
+    EventController::Invoke<EventMessage::SetBulletStartPos>();
 }
 
 void Dice::OnDisable() {

@@ -98,20 +98,20 @@ void Dice::SummonEffect() {
 
 void Dice::Subscribe() {
     _subscriptions.Clear();
-    _subscriptions.Add(EventMessage::PowerUp, this, &Dice::OnPowerUp);
-    _subscriptions.Add(EventMessage::SendJokerEffect, this, &Dice::OnJokerEffect);
-    _subscriptions.Add(EventMessage::SendSupplyEffect, this, &Dice::OnSupplyEffect);
-    _subscriptions.Add(EventMessage::SendAssassinPvE, this, &Dice::OnAssassinPvE);
-    _subscriptions.Add(EventMessage::SendTornado, this, &Dice::OnTornado);
-    _subscriptions.Add(EventMessage::SendHurricaneStage, this, &Dice::OnHurricaneStage);
-    _subscriptions.Add(EventMessage::SendSilence, this, &Dice::OnSilence);
-    _subscriptions.Add(EventMessage::SendMeteor, this, &Dice::OnMeteor);
-    _subscriptions.Add(EventMessage::SendHypnosis, this, &Dice::OnHypnosis);
-    _subscriptions.Add(EventMessage::RemoveSilence, this, &Dice::RemoveSilence);
+    _subscriptions.Add<EventMessage::PowerUp>(this, &Dice::OnPowerUp);
+    _subscriptions.Add<EventMessage::SendJokerEffect>(this, &Dice::OnJokerEffect);
+    _subscriptions.Add<EventMessage::SendSupplyEffect>(this, &Dice::OnSupplyEffect);
+    _subscriptions.Add<EventMessage::SendAssassinPvE>(this, &Dice::OnAssassinPvE);
+    _subscriptions.Add<EventMessage::SendTornado>(this, &Dice::OnTornado);
+    _subscriptions.Add<EventMessage::SendHurricaneStage>(this, &Dice::OnHurricaneStage);
+    _subscriptions.Add<EventMessage::SendSilence>(this, &Dice::OnSilence);
+    _subscriptions.Add<EventMessage::SendMeteor>(this, &Dice::OnMeteor);
+    _subscriptions.Add<EventMessage::SendHypnosis>(this, &Dice::OnHypnosis);
+    _subscriptions.Add<EventMessage::RemoveSilence>(this, &Dice::RemoveSilence);
     if (!isPlayer) return;
-    _subscriptions.Add(EventMessage::SendAssassination, this, &Dice::OnAssassination);
-    _subscriptions.Add(EventMessage::OnDragging, this, &Dice::OnDragging);
-    _subscriptions.Add(EventMessage::OnDraggingEnd, this, &Dice::OnDraggingEnd);
+    _subscriptions.Add<EventMessage::SendAssassination>(this, &Dice::OnAssassination);
+    _subscriptions.Add<EventMessage::OnDragging>(this, &Dice::OnDragging);
+    _subscriptions.Add<EventMessage::OnDraggingEnd>(this, &Dice::OnDraggingEnd);
 }
 
 void Dice::OnPowerUp(int powerUpLevel, bool side, DiceType diceType, bool animate) {

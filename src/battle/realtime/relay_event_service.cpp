@@ -28,14 +28,14 @@ bool SpawnPortalMobs(bool side, float hpMultiplier, MobSummonType summonType, in
 
 bool ReceiveEmote(int id) {
     if (id < 0 || id >= kEmoteCount) return false;
-    EventController::Invoke(EventMessage::OnEmoteReceived, id);
+    EventController::Invoke<EventMessage::OnEmoteReceived>(id);
     return true;
 }
 
-template <class... More>
-auto CurseRaiser(EventMessage message) {
-    return [message](const SkillModel& address, const More&... more) {
-        if (const auto current = UpToDate(address)) EventController::Invoke(message, *current, more...);
+template <EventMessage Message, class... More>
+auto CurseRaiser() {
+    return [](const SkillModel& address, const More&... more) {
+        if (const auto current = UpToDate(address)) EventController::Invoke<Message>(*current, more...);
     };
 }
 
@@ -55,11 +55,9 @@ void RelayEventService::On(const RelayEvent<Args...>& event, Handler handler) {
     };
 }
 
-template <class... Args, class... Messages>
-void RelayEventService::Raise(const RelayEvent<Args...>& event, Messages... messages) {
-    On(event, [messages...](const Args&... values) {
-        for (const EventMessage message : {messages...}) EventController::Invoke(message, values...);
-    });
+template <EventMessage... Messages, class... Args>
+void RelayEventService::Raise(const RelayEvent<Args...>& event) {
+    On(event, [](const Args&... values) { (EventController::Invoke<Messages>(values...), ...); });
 }
 
 RelayEventService::RelayEventService(IGameSceneService& gameSceneService,
@@ -91,37 +89,37 @@ RelayEventService::RelayEventService(IGameSceneService& gameSceneService,
 
 void RelayEventService::RouteToBus() {
     using enum EventMessage;
-    Raise(kStun, SendStun);
-    Raise(kCriticalHit, SendCriticalHit);
-    Raise(kInfect, SendInfect);
-    Raise(kNuclear, SendNuclear);
-    Raise(kTargetPos, SendTargetPos);
-    Raise(kDeath, SendDeath);
-    Raise(kAssassination, SendAssassination);
-    Raise(kPoison, SendPoison);
-    Raise(kCrack, SendCrack);
-    Raise(kTeleport, SendTeleport);
-    Raise(kJoker, SendJokerEffect);
-    Raise(kTornado, SendTornado);
-    Raise(kHurricaneStage, SendHurricaneStage, SendHurricaneTower);
-    Raise(kSupply, SendSupplyEffect);
-    Raise(kVampire, SendVampire);
-    Raise(kButcher, SendButcher);
-    Raise(kBlizzard, SendBlizzard, SendBlizzardEffect);
-    Raise(kGameOver, GameOver);
-    Raise(kAssassinPvE, SendAssassinPvE);
-    On(kSilence, CurseRaiser<int>(SendSilence));
-    Raise(kRemoveSilence, RemoveSilence);
-    On(kMeteor, CurseRaiser(SendMeteor));
-    Raise(kDispell, OnDispell);
-    Raise(kRemoveSkillProps, RemoveSkillProps);
-    Raise(kHeal, SendHeal);
-    On(kHypnosis, CurseRaiser(SendHypnosis));
-    Raise(kDegrade, SendDegrade);
-    Raise(kBossSkillUse, BossSkillUse);
-    Raise(kMutation, SendMutation);
-    Raise(kBossWaveStart, SendBossWaveStart);
-    Raise(kBossWavePopup, OnBossWavePopup);
+    Raise<SendStun>(kStun);
+    Raise<SendCriticalHit>(kCriticalHit);
+    Raise<SendInfect>(kInfect);
+    Raise<SendNuclear>(kNuclear);
+    Raise<SendTargetPos>(kTargetPos);
+    Raise<SendDeath>(kDeath);
+    Raise<SendAssassination>(kAssassination);
+    Raise<SendPoison>(kPoison);
+    Raise<SendCrack>(kCrack);
+    Raise<SendTeleport>(kTeleport);
+    Raise<SendJokerEffect>(kJoker);
+    Raise<SendTornado>(kTornado);
+    Raise<SendHurricaneStage, SendHurricaneTower>(kHurricaneStage);
+    Raise<SendSupplyEffect>(kSupply);
+    Raise<SendVampire>(kVampire);
+    Raise<SendButcher>(kButcher);
+    Raise<SendBlizzard, SendBlizzardEffect>(kBlizzard);
+    Raise<GameOver>(kGameOver);
+    Raise<SendAssassinPvE>(kAssassinPvE);
+    On(kSilence, CurseRaiser<SendSilence, int>());
+    Raise<RemoveSilence>(kRemoveSilence);
+    On(kMeteor, CurseRaiser<SendMeteor>());
+    Raise<OnDispell>(kDispell);
+    Raise<RemoveSkillProps>(kRemoveSkillProps);
+    Raise<SendHeal>(kHeal);
+    On(kHypnosis, CurseRaiser<SendHypnosis>());
+    Raise<SendDegrade>(kDegrade);
+    Raise<BossSkillUse>(kBossSkillUse);
+    Raise<SendMutation>(kMutation);
+    Raise<SendBossWaveStart>(kBossWaveStart);
+    Raise<OnBossWavePopup>(kBossWavePopup);
 }
 
 void RelayEventService::OnEvent(std::uint8_t code, const relay::Value& payload,

@@ -32,8 +32,9 @@ private:
     // A handler may return false to refuse values of the right types.
     template <class Handler, class... Args>
     void On(const RelayEvent<Args...>& event, Handler handler);
-    template <class... Args, class... Messages>
-    void Raise(const RelayEvent<Args...>& event, Messages... messages);
+    // Each message must carry what the event does.
+    template <EventMessage... Messages, class... Args>
+    void Raise(const RelayEvent<Args...>& event);
     void RouteToBus();
 
     std::map<std::uint8_t, std::function<bool(const relay::Value&)>> _receivers;

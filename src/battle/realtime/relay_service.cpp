@@ -46,8 +46,8 @@ RelayService::RelayService() {
     Realtime().SetOfflineMode(DebugMode::offlineMode);
     // Offline there is never a connection to start.
     if (DebugMode::offlineMode) AttachToClient();
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &RelayService::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::OnApplicationPause, this, &RelayService::OnApplicationPause);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &RelayService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnApplicationPause>(this, &RelayService::OnApplicationPause);
 }
 
 void RelayService::Dispose() {
@@ -116,12 +116,12 @@ Routine RelayService::ConnectingToLobbyRoutine() {
     }
     Log::Error("Connecting to Lobby is failed");
     Realtime().Disconnect();
-    EventController::Invoke(EventMessage::OnRelayJoinedLobbyFailed);
+    EventController::Invoke<EventMessage::OnRelayJoinedLobbyFailed>();
 }
 
 void RelayService::OnJoinedLobby() {
     StopIfAny(_connectingRoutine);
-    EventController::Invoke(EventMessage::OnRelayJoinedLobby);
+    EventController::Invoke<EventMessage::OnRelayJoinedLobby>();
     Log::Info("{}Joined to the lobby", kTag);
 }
 
@@ -142,7 +142,8 @@ void RelayService::Disconnect() {
     Realtime().ForceDisconnected();
     StopIfAny(_connectingRoutine);
     StopIfAny(_timerToLeaveRoom);
-    if (!std::exchange(_regionSwitchTrigger, false)) EventController::Invoke(EventMessage::OnRelayDisconnect);
+    if (!std::exchange(_regionSwitchTrigger, false))
+        EventController::Invoke<EventMessage::OnRelayDisconnect>();
 }
 
 // --- Entering a room
@@ -197,7 +198,7 @@ void RelayService::OnJoinRandomFailed(std::int16_t code, const std::string& mess
 
 void RelayService::OnJoinRoomFailed(std::int16_t code, const std::string& message) {
     Log::Info("{}OnJoinRoomFailed {} {}", kTag, code, message);
-    EventController::Invoke(EventMessage::OnJoinRoomFailed, code, message);
+    EventController::Invoke<EventMessage::OnJoinRoomFailed>(code, message);
 }
 
 // --- In the room
@@ -208,7 +209,7 @@ void RelayService::OnJoinedRoom() {
         return;
     }
     CheckRoom();
-    EventController::Invoke(EventMessage::OnPlayerJoined);
+    EventController::Invoke<EventMessage::OnPlayerJoined>();
     Log::Info("{}Joined to room with userID {}", kTag, Realtime().LocalPlayer().userId);
 }
 
@@ -247,13 +248,13 @@ Routine RelayService::TimerToLeaveRoomRoutine() {
 
 void RelayService::OnPlayerPropertiesChanged(const relay::Player& player, const relay::Properties& changes) {
     if (player.seat != Realtime().LocalPlayer().seat && changes.contains(kReadyKey)) {
-        EventController::Invoke(EventMessage::OnOtherPlayerReady);
+        EventController::Invoke<EventMessage::OnOtherPlayerReady>();
     }
 }
 
 void RelayService::OnMasterClientSwitched(const relay::Player& master) {
     Log::Info("{}OnMasterClientSwitched to {}", kTag, master.seat);
-    EventController::Invoke(EventMessage::OnMasterClientSwitched, std::string(master.userId));
+    EventController::Invoke<EventMessage::OnMasterClientSwitched>(std::string(master.userId));
 }
 
 void RelayService::OnPlayerLeft(const relay::Player& player) {
@@ -269,7 +270,7 @@ void RelayService::OnLeftRoom() {
         _regionSwitchTrigger = true;
         Realtime().Disconnect();
     }
-    EventController::Invoke(EventMessage::OnRelayLeftRoom);
+    EventController::Invoke<EventMessage::OnRelayLeftRoom>();
 }
 
 }  // namespace pipfort

@@ -95,8 +95,8 @@ void RestoreCurses() {
         if (isHypnotized) dice.HypnosisEffect();
         if (bossId == 0) continue;
         // On the bus, since the die's skills listen as well.
-        EventController::Invoke(EventMessage::SendSilence,
-                                SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
+        EventController::Invoke<EventMessage::SendSilence>(
+            SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
     }
 }
 

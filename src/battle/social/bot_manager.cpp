@@ -77,8 +77,8 @@ void PowerUpPairs(const DiceSlots& slots) {
 }  // namespace
 
 void BotManager::OnCreate() {
-    _subscriptions.Add(EventMessage::StartGame, this, &BotManager::StartGame);
-    _subscriptions.Add(EventMessage::GameOver, this, &BotManager::GameOver);
+    _subscriptions.Add<EventMessage::StartGame>(this, &BotManager::StartGame);
+    _subscriptions.Add<EventMessage::GameOver>(this, &BotManager::GameOver);
 }
 
 void BotManager::OnDestroy() {

@@ -24,11 +24,11 @@ bool Happens(float chance) {
 }  // namespace
 
 EmoteService::EmoteService(IPopupService& popupService) : _popupService(popupService) {
-    _subscriptions.Add(EventMessage::OnEmoteReceived, this, &EmoteService::OnEmoteReceived);
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &EmoteService::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::OnSceneUnloaded, this, &EmoteService::OnSceneUnloaded);
-    _subscriptions.Add(EventMessage::OnPlayerDamaged, this, &EmoteService::OnPlayerDamaged);
-    _subscriptions.Add(EventMessage::GameOver, this, &EmoteService::OnGameOver);
+    _subscriptions.Add<EventMessage::OnEmoteReceived>(this, &EmoteService::OnEmoteReceived);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &EmoteService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnSceneUnloaded>(this, &EmoteService::OnSceneUnloaded);
+    _subscriptions.Add<EventMessage::OnPlayerDamaged>(this, &EmoteService::OnPlayerDamaged);
+    _subscriptions.Add<EventMessage::GameOver>(this, &EmoteService::OnGameOver);
 }
 
 void EmoteService::SendEmote(int id) {

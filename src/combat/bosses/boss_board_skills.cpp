@@ -42,8 +42,8 @@ void BossBoardSkill::Cast() {
 void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) {
     for (const Ref<Dice>& victim : PickTwo(dice)) {
         relay_event::kSilence.Send(AddressOf(*victim), BossId());
-        EventController::Invoke(EventMessage::SendSilence,
-                                SkillModel{.id = victim->diceSlot->index, .isP = isPlayer}, BossId());
+        EventController::Invoke<EventMessage::SendSilence>(
+            SkillModel{.id = victim->diceSlot->index, .isP = isPlayer}, BossId());
     }
     room_memory::StoreCurses();
 }
@@ -58,13 +58,13 @@ void BossSilenceSkill::OnDisable() {
 
 // A boss also walks off the field of a client whose master has fallen silent, and will release nobody.
 void BossSilenceSkill::OnCreate() {
-    _whileCreated.Add(EventMessage::OnMasterClientSwitched, this, &BossSilenceSkill::OnMasterClientSwitched);
+    _whileCreated.Add<EventMessage::OnMasterClientSwitched>(this, &BossSilenceSkill::OnMasterClientSwitched);
 }
 
 void BossSilenceSkill::Release() {
     if (_goneBossId == 0 || !Realtime().IsMasterClient()) return;
     const int bossId = std::exchange(_goneBossId, 0);
-    EventController::Invoke(EventMessage::RemoveSilence, bossId);
+    EventController::Invoke<EventMessage::RemoveSilence>(bossId);
     relay_event::kRemoveSilence.Send(bossId);
     room_memory::StoreCurses();
 }

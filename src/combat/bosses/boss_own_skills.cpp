@@ -33,7 +33,7 @@ void BossDispellSkill::Cast() {
     relay_event::kDispell.Send(BossAddress());
     relay_event::kRemoveSkillProps.Send(!_mob.isPlayer);
     _mob.DispellEffect();
-    EventController::Invoke(EventMessage::RemoveSkillProps, _mob.isPlayer);
+    EventController::Invoke<EventMessage::RemoveSkillProps>(_mob.isPlayer);
 }
 
 // The second after the cast frame is the rush. It is stretched to the rush's length, so the clip's end, which

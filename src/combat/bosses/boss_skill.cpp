@@ -26,8 +26,8 @@ SkillModel BossSkill::BossAddress(float value) const {
 void BossSkill::OnEnable() {
     // The pool is only making the copy.
     if (std::exchange(_justCreated, false)) return;
-    _subscriptions.Add(EventMessage::GameOver, this, &BossSkill::GameOver);
-    _subscriptions.Add(EventMessage::BossSkillUse, this, &BossSkill::OnBossSkillUse);
+    _subscriptions.Add<EventMessage::GameOver>(this, &BossSkill::GameOver);
+    _subscriptions.Add<EventMessage::BossSkillUse>(this, &BossSkill::OnBossSkillUse);
     _casted = false;
     _isFirstFrame = true;
     GameController::BossSkillInit(_skillStringId, *this);

@@ -24,8 +24,8 @@ DiceBullet::DiceBullet(Object& owner, DiceType type) : Component(owner), bulletT
 }
 
 void DiceBullet::OnStart() {
-    _subscriptions.Add(EventMessage::GameOver, this, &DiceBullet::GameOver);
-    _subscriptions.Add(EventMessage::Pause, this, &DiceBullet::Pause);
+    _subscriptions.Add<EventMessage::GameOver>(this, &DiceBullet::GameOver);
+    _subscriptions.Add<EventMessage::Pause>(this, &DiceBullet::Pause);
 }
 
 void DiceBullet::Init(const Dice& dice, bool isCriticalHit, Mob* target) {

@@ -18,19 +18,19 @@ bool Holds(const DiceSlot& slot, DiceType type) {
 }  // namespace
 
 DiceLightSkill::DiceLightSkill(Object& owner)
-    : DiceAuraSkill(owner, EventMessage::SpeedAura, &Dice::LightTowerSpeedAura) {}
+    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::SpeedAura>(), &Dice::LightTowerSpeedAura) {}
 
 DiceCriticalSkill::DiceCriticalSkill(Object& owner)
-    : DiceAuraSkill(owner, EventMessage::CriticalChanceAura, &Dice::CriticalChanceAura) {}
+    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::CriticalChanceAura>(), &Dice::CriticalChanceAura) {}
 
 DiceKillerSkill::DiceKillerSkill(Object& owner)
-    : DiceAuraSkill(owner, EventMessage::KillChanceAura, &Dice::KillChanceAura) {}
+    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::KillChanceAura>(), &Dice::KillChanceAura) {}
 
 void DiceAuraSkill::OnEnable() {
     StandingSkill::OnEnable();
-    _subscriptions.Add(EventMessage::DisableSilence, this, &DiceAuraSkill::OnDisableSilence);
-    _subscriptions.Add(EventMessage::PreSwap, this, &DiceAuraSkill::DeactivateAura);
-    _subscriptions.Add(EventMessage::Swap, this, &DiceAuraSkill::AcivateAura);
+    _subscriptions.Add<EventMessage::DisableSilence>(this, &DiceAuraSkill::OnDisableSilence);
+    _subscriptions.Add<EventMessage::PreSwap>(this, &DiceAuraSkill::DeactivateAura);
+    _subscriptions.Add<EventMessage::Swap>(this, &DiceAuraSkill::AcivateAura);
 }
 
 void DiceAuraSkill::OnDisable() {
@@ -78,12 +78,12 @@ void DiceAuraSkill::Apply(float value) const {
 }
 
 void DiceMechanicSkillNew::OnEnable() {
-    _subscriptions.Add(EventMessage::MechanicAura, this, &DiceMechanicSkillNew::Recalculate);
-    _subscriptions.Add(EventMessage::Swap, this, &DiceMechanicSkillNew::Recalculate);
+    _subscriptions.Add<EventMessage::MechanicAura>(this, &DiceMechanicSkillNew::Recalculate);
+    _subscriptions.Add<EventMessage::Swap>(this, &DiceMechanicSkillNew::Recalculate);
 }
 
 void DiceMechanicSkillNew::OnStart() {
-    EventController::Invoke(EventMessage::MechanicAura);
+    EventController::Invoke<EventMessage::MechanicAura>();
 }
 
 void DiceMechanicSkillNew::Recalculate() {
@@ -99,12 +99,12 @@ void DiceMechanicSkillNew::Recalculate() {
 }
 
 void DiceSolarSkill::OnStart() {
-    _subscriptions.Add(EventMessage::SolarSkill, this, &DiceSolarSkill::OnSolarSkill);
-    EventController::Invoke(EventMessage::SolarSkill);
+    _subscriptions.Add<EventMessage::SolarSkill>(this, &DiceSolarSkill::OnSolarSkill);
+    EventController::Invoke<EventMessage::SolarSkill>();
 }
 
 void DiceSolarSkill::OnLeftBoard() {
-    EventController::Invoke(EventMessage::SolarSkill);
+    EventController::Invoke<EventMessage::SolarSkill>();
 }
 
 Routine DiceSolarSkill::CanBeActive() {
@@ -116,12 +116,12 @@ Routine DiceSolarSkill::CanBeActive() {
     const bool isSolarActive = count == kLoneSun || count == kFullSun;
     co_await NextFrame();
     _dice.SolarEffect(isSolarActive);
-    EventController::Invoke(EventMessage::SendSolarTower, _dice.diceSlot->index, isSolarActive,
-                            _dice.isPlayer);
+    EventController::Invoke<EventMessage::SendSolarTower>(_dice.diceSlot->index, isSolarActive,
+                                                          _dice.isPlayer);
 }
 
 void DiceTimeSkill::OnStart() {
-    _subscriptions.Add(EventMessage::TimeEffect, this, &DiceTimeSkill::TimeEffect);
+    _subscriptions.Add<EventMessage::TimeEffect>(this, &DiceTimeSkill::TimeEffect);
     TimeEffect();
 }
 
@@ -132,7 +132,7 @@ void DiceTimeSkill::TimeEffect() {
 void DiceTimeSkill::Suspend() {
     Apply(false);
     // Another time die of this grade shares those dice.
-    EventController::Invoke(EventMessage::TimeEffect);
+    EventController::Invoke<EventMessage::TimeEffect>();
 }
 
 void DiceTimeSkill::Apply(bool activate) const {

@@ -16,7 +16,7 @@ protected:
     using Setter = void (Dice::*)(float);
 
     // `reapply` is what asks every aura of this kind to apply itself anew.
-    DiceAuraSkill(Object& owner, EventMessage reapply, Setter setter)
+    DiceAuraSkill(Object& owner, BareEvent reapply, Setter setter)
         : StandingSkill(owner), _reapply(reapply), _setter(setter) {}
 
 private:
@@ -33,7 +33,7 @@ private:
     void Reapply();
     void Apply(float value) const;
 
-    const EventMessage _reapply;
+    const BareEvent _reapply;
     const Setter _setter;
     Subscriptions _whileActivated;
     // Slots and not dice, so that a die that comes later is covered too.

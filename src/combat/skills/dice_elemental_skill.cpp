@@ -40,8 +40,8 @@ void DiceElementalSkill::OnEnable() {
 
 void DiceElementalSkill::OnStart() {
     StartRoutine(MakeOrbs());
-    _subscriptions.Add(EventMessage::Swap, this, &DiceElementalSkill::ResetPos);
-    _subscriptions.Add(EventMessage::PowerUp, this, &DiceElementalSkill::PowerUp);
+    _subscriptions.Add<EventMessage::Swap>(this, &DiceElementalSkill::ResetPos);
+    _subscriptions.Add<EventMessage::PowerUp>(this, &DiceElementalSkill::PowerUp);
 }
 
 void DiceElementalSkill::OnDisable() {

@@ -13,7 +13,7 @@
 namespace pipfort {
 
 void DiceNuclearSkill::OnEnable() {
-    _subscriptions.Add(EventMessage::SendNuclear, this, &DiceNuclearSkill::SendNuclear);
+    _subscriptions.Add<EventMessage::SendNuclear>(this, &DiceNuclearSkill::SendNuclear);
 }
 
 void DiceNuclearSkill::NuclearLaunch(int grade) {

@@ -27,8 +27,8 @@ DiceSlots DiceSkill::NeighboursOf(const DiceSlot& slot) const {
 }
 
 void StandingSkill::OnEnable() {
-    _subscriptions.Add(EventMessage::SendSilence, this, &StandingSkill::OnSilence);
-    _subscriptions.Add(EventMessage::RemoveSilence, this, &StandingSkill::OnRemoveSilence);
+    _subscriptions.Add<EventMessage::SendSilence>(this, &StandingSkill::OnSilence);
+    _subscriptions.Add<EventMessage::RemoveSilence>(this, &StandingSkill::OnRemoveSilence);
 }
 
 void StandingSkill::OnSilence(const SkillModel& skill, int bossId) {

@@ -29,7 +29,7 @@ void AddGrowthClip(Object& visual) {
 }  // namespace
 
 void TimedSkill::OnStart() {
-    _subscriptions.Add(EventMessage::GameOver, this, &TimedSkill::GameOver);
+    _subscriptions.Add<EventMessage::GameOver>(this, &TimedSkill::GameOver);
     StartRoutine(Run());
 }
 
@@ -71,7 +71,7 @@ Routine DiceTornadoSkill::Run() {
 }
 
 void DiceBlizzardSkill::OnStart() {
-    _subscriptions.Add(EventMessage::SendBlizzardEffect, this, &DiceBlizzardSkill::BlizzardEffect);
+    _subscriptions.Add<EventMessage::SendBlizzardEffect>(this, &DiceBlizzardSkill::BlizzardEffect);
     TimedSkill::OnStart();
 }
 
@@ -84,7 +84,7 @@ Routine DiceBlizzardSkill::Run() {
         if (!Realtime().IsMasterClient()) continue;
 
         SkillModel frost{0, _dice.isPlayer, slow, _dice.Effect3(), 0, 0};
-        EventController::Invoke(EventMessage::SendBlizzard, frost);
+        EventController::Invoke<EventMessage::SendBlizzard>(frost);
         StartEffect();
         frost.id = _dice.diceSlot->index;
         frost.isP = !_dice.isPlayer;
@@ -107,7 +107,7 @@ Routine DiceHurricaneSkill::Run() {
             const int slot = _dice.diceSlot->index;
             _dice.HurricaneEffect(stage);
             relay_event::kHurricaneStage.Send(slot, stage, !_dice.isPlayer);
-            EventController::Invoke(EventMessage::SendHurricaneTower, slot, stage, _dice.isPlayer);
+            EventController::Invoke<EventMessage::SendHurricaneTower>(slot, stage, _dice.isPlayer);
         }
         co_await WaitSeconds(SecondsOf(stage));
     }

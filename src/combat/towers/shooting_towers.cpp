@@ -36,7 +36,7 @@ Mob* GunTower::GetTarget() const {
 
 void SolarTower::OnEnable() {
     Tower::OnEnable();
-    _subscriptions.Add(EventMessage::SendSolarTower, this, &SolarTower::OnSolarStateChanged);
+    _subscriptions.Add<EventMessage::SendSolarTower>(this, &SolarTower::OnSolarStateChanged);
 }
 
 void SolarTower::Fire() {
@@ -60,7 +60,7 @@ void SolarTower::OnSolarStateChanged(int slotIndex, bool isSolarActive, bool isP
 
 void HurricaneTower::OnEnable() {
     Tower::OnEnable();
-    _subscriptions.Add(EventMessage::SendHurricaneTower, this, &HurricaneTower::OnHurricane);
+    _subscriptions.Add<EventMessage::SendHurricaneTower>(this, &HurricaneTower::OnHurricane);
 }
 
 void HurricaneTower::Load(DiceBullet& bullet) {

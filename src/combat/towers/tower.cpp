@@ -23,11 +23,11 @@ void Tower::OnEnable() {
     _relayView = dice->RelayView();
     _relayView->Handle(
         kFireCall, [this] { Fire(); }, ViewPart());
-    _subscriptions.Add(EventMessage::SendCriticalHit, this, &Tower::GetCriticalHit);
-    _subscriptions.Add(EventMessage::SendTargetPos, this, &Tower::GetTargetPos);
-    _subscriptions.Add(EventMessage::GameOver, this, &Tower::GameOver);
-    _subscriptions.Add(EventMessage::Pause, this, &Tower::Pause);
-    _subscriptions.Add(EventMessage::SetBulletStartPos, this, &Tower::SetBulletStartPos);
+    _subscriptions.Add<EventMessage::SendCriticalHit>(this, &Tower::GetCriticalHit);
+    _subscriptions.Add<EventMessage::SendTargetPos>(this, &Tower::GetTargetPos);
+    _subscriptions.Add<EventMessage::GameOver>(this, &Tower::GameOver);
+    _subscriptions.Add<EventMessage::Pause>(this, &Tower::Pause);
+    _subscriptions.Add<EventMessage::SetBulletStartPos>(this, &Tower::SetBulletStartPos);
 }
 
 void Tower::OnStart() {

@@ -38,8 +38,8 @@ void GroundZone::Lay(bool side, float distance, float ttl) {
     // The rounded distance of a leaked mob's cloud lies past the end, from where a path wraps to its start.
     const BezierSpline& path = SlotLanes::Path(_isPlayer);
     Owner().SetWorldPosition(path.GetPositionAtDistance(std::min(distance, path.TotalLength())));
-    _subscriptions.Add(EventMessage::RemoveSkillProps, this, &GroundZone::OnPropsRemove);
-    _subscriptions.Add(EventMessage::GameOver, this, &GroundZone::GameOver);
+    _subscriptions.Add<EventMessage::RemoveSkillProps>(this, &GroundZone::OnPropsRemove);
+    _subscriptions.Add<EventMessage::GameOver>(this, &GroundZone::GameOver);
     StartRoutine(TimeToLifeRoutine(ttl));
 }
 

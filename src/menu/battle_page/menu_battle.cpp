@@ -75,12 +75,12 @@ void MenuBattle::OnCreate() {
 }
 
 void MenuBattle::OnStart() {
-    _subscriptions.Add(EventMessage::OnRelayJoinedLobby, this, &MenuBattle::OnRelayJoinedLobby);
-    _subscriptions.Add(EventMessage::OnRelayJoinedLobbyFailed, this, &MenuBattle::OnRelayJoinedLobbyFailed);
-    _subscriptions.Add(EventMessage::OnRelayDisconnect, this, &MenuBattle::OnRelayDisconnect);
-    _subscriptions.Add(EventMessage::StopMatchSearching, this, &MenuBattle::OnStopMatchSearching);
-    _subscriptions.Add(EventMessage::RewardAdAvailabilityChange, this,
-                       &MenuBattle::OnRewardAdAvailabilityChange);
+    _subscriptions.Add<EventMessage::OnRelayJoinedLobby>(this, &MenuBattle::OnRelayJoinedLobby);
+    _subscriptions.Add<EventMessage::OnRelayJoinedLobbyFailed>(this, &MenuBattle::OnRelayJoinedLobbyFailed);
+    _subscriptions.Add<EventMessage::OnRelayDisconnect>(this, &MenuBattle::OnRelayDisconnect);
+    _subscriptions.Add<EventMessage::StopMatchSearching>(this, &MenuBattle::OnStopMatchSearching);
+    _subscriptions.Add<EventMessage::RewardAdAvailabilityChange>(this,
+                                                                 &MenuBattle::OnRewardAdAvailabilityChange);
     InitPvPAdButton();
     _pvpBoostEffect->SetActive(MainController::IsPvPBusted());
 }
@@ -127,7 +127,7 @@ void MenuBattle::SetButtons() {
         _pvpButton->SetAction(this, &MenuBattle::StartPvPButton);
         return;
     }
-    _tutorialSubscriptions.Add(EventMessage::Restore, this, &MenuBattle::Restore);
+    _tutorialSubscriptions.Add<EventMessage::Restore>(this, &MenuBattle::Restore);
     _pvpButton->Owner().SetSortOverride(kAboveTutorialFade);
     _pvpButton->SetAction(this, &MenuBattle::StartTutorialPvPButton);
 }
@@ -154,7 +154,7 @@ void MenuBattle::InitPvPAdButton() {
 }
 
 void MenuBattle::ActivatePvPBoost() {
-    EventController::Invoke(EventMessage::OnPvPBusted);
+    EventController::Invoke<EventMessage::OnPvPBusted>();
     _pvpBoostEffect->SetActive(true);
     _pvpAdButton->SetActive(false);
 }

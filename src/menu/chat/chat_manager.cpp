@@ -43,7 +43,7 @@ ChatManager::ChatManager(Object& owner) : Component(owner) {
 
 void ChatManager::InitChat(const std::vector<ChatMessagePtr>& messages) {
     _subscriptions.Clear();
-    _subscriptions.Add(EventMessage::OnNewChatMessage, this, &ChatManager::OnNewChatMessage);
+    _subscriptions.Add<EventMessage::OnNewChatMessage>(this, &ChatManager::OnNewChatMessage);
     _sendMessageBt->SetAction(this, &ChatManager::OnSendMessageClick);
     _sendMessageBt->SetInteractable(true);
     _inputField->submitted.Unsubscribe(this);

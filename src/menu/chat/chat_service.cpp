@@ -42,7 +42,7 @@ bool CheckLength(const std::string& text) {
 }  // namespace
 
 ChatService::ChatService(IServerService& serverService) : _serverService(serverService) {
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &ChatService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &ChatService::OnSceneLoaded);
 }
 
 void ChatService::SendChatMessage(const std::string& messageText) {
@@ -136,7 +136,7 @@ void ChatService::OnChatMsg(const std::string& /*errorCode*/, bool isSystem, int
     const ChatMessagePtr model = _messages.emplace_back(CreateModel(std::move(message)));
 
     Log::Error("OnChatMsg: channelID = {}, info = {}, line = {}", channelID, info, line);
-    EventController::Invoke(EventMessage::OnNewChatMessage, model);
+    EventController::Invoke<EventMessage::OnNewChatMessage>(model);
 }
 
 ChatMessagePtr ChatService::CreateModel(ChatMessage chatMessage) const {

@@ -10,7 +10,7 @@
 namespace pipfort {
 
 void UseDice(const DiceContainer& card) {
-    EventController::Invoke(EventMessage::Restore);
+    EventController::Invoke<EventMessage::Restore>();
     MainSceneManager::Instance()->menuDices->SwitchDiceONButton(card.DiceID());
 }
 
@@ -51,7 +51,7 @@ void PopupUpgrade::ShowPrice(int price) {
 }
 
 void PopupUpgrade::OnCreate() {
-    EventController::AddListener(EventMessage::OnDiceUpgrade, this, &PopupUpgrade::OnDiceUpgrade);
+    EventController::AddListener<EventMessage::OnDiceUpgrade>(this, &PopupUpgrade::OnDiceUpgrade);
 }
 
 void PopupUpgrade::OnDisable() {
@@ -59,7 +59,7 @@ void PopupUpgrade::OnDisable() {
 }
 
 void PopupUpgrade::OnDestroy() {
-    EventController::RemoveListener(EventMessage::OnDiceUpgrade, this, &PopupUpgrade::OnDiceUpgrade);
+    EventController::RemoveListener<EventMessage::OnDiceUpgrade>(this, &PopupUpgrade::OnDiceUpgrade);
 }
 
 void PopupUpgrade::OnDiceUpgrade(int /*diceID*/, int /*criticalDamage*/) {

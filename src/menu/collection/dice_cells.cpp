@@ -13,7 +13,7 @@ namespace pipfort {
 
 void OpenDiceInfo(const DiceContainer& diceContainer, bool isAvailable) {
     if (!diceContainer.dice) return;
-    EventController::Invoke(EventMessage::Restore);
+    EventController::Invoke<EventMessage::Restore>();
     CommonController::ShowPopup<IPopupDiceInfoService>(
         {diceContainer.DiceID(), diceContainer.Level(), isAvailable});
 }
@@ -67,13 +67,13 @@ AllListItemDice::AllListItemDice(Object& owner)
 }
 
 void AllListItemDice::OnCreate() {
-    EventController::AddListener(EventMessage::OnSetDiceContainersComplete, this,
-                                 &AllListItemDice::OnSetDiceContainersComplete);
+    EventController::AddListener<EventMessage::OnSetDiceContainersComplete>(
+        this, &AllListItemDice::OnSetDiceContainersComplete);
 }
 
 void AllListItemDice::OnDestroy() {
-    EventController::RemoveListener(EventMessage::OnSetDiceContainersComplete, this,
-                                    &AllListItemDice::OnSetDiceContainersComplete);
+    EventController::RemoveListener<EventMessage::OnSetDiceContainersComplete>(
+        this, &AllListItemDice::OnSetDiceContainersComplete);
 }
 
 void AllListItemDice::OnSetDiceContainersComplete() {

@@ -57,11 +57,11 @@ bool DiceContainer::CanUpgrade() const {
 }
 
 void DiceContainer::OnEnable() {
-    EventController::AddListener(EventMessage::OnMenuDiceOpened, this, &DiceContainer::OnMenuDiceOpened);
+    EventController::AddListener<EventMessage::OnMenuDiceOpened>(this, &DiceContainer::OnMenuDiceOpened);
 }
 
 void DiceContainer::OnDisable() {
-    EventController::RemoveListener(EventMessage::OnMenuDiceOpened, this, &DiceContainer::OnMenuDiceOpened);
+    EventController::RemoveListener<EventMessage::OnMenuDiceOpened>(this, &DiceContainer::OnMenuDiceOpened);
 }
 
 void DiceContainer::OnMenuDiceOpened() {

@@ -30,11 +30,11 @@ DiceContextMenu::DiceContextMenu(Object& owner)
 }
 
 void DiceContextMenu::OnCreate() {
-    EventController::AddListener(EventMessage::Restore, this, &DiceContextMenu::HideContextMenu);
+    EventController::AddListener<EventMessage::Restore>(this, &DiceContextMenu::HideContextMenu);
 }
 
 void DiceContextMenu::OnDestroy() {
-    EventController::RemoveListener(EventMessage::Restore, this, &DiceContextMenu::HideContextMenu);
+    EventController::RemoveListener<EventMessage::Restore>(this, &DiceContextMenu::HideContextMenu);
 }
 
 void DiceContextMenu::OnValueChange(bool isOn) {

@@ -50,10 +50,10 @@ void DropDeadCells(DiceContainers& cells) {
 DiceService::DiceService(ICharacterService& characterService, IServerService& serverService,
                          IPopupService& popupService)
     : _characterService(characterService), _serverService(serverService), _popupService(popupService) {
-    EventController::AddListener(EventMessage::OnTablesLoaded, this, &DiceService::OnTablesLoaded);
-    EventController::AddListener(EventMessage::OnSceneUnloaded, this, &DiceService::OnSceneUnloaded);
-    EventController::AddListener(EventMessage::OnGetUserInfo, this, &DiceService::OnGetUserInfo);
-    EventController::AddListener(EventMessage::OnDiceUpgrade, this, &DiceService::OnDiceUpgrade);
+    EventController::AddListener<EventMessage::OnTablesLoaded>(this, &DiceService::OnTablesLoaded);
+    EventController::AddListener<EventMessage::OnSceneUnloaded>(this, &DiceService::OnSceneUnloaded);
+    EventController::AddListener<EventMessage::OnGetUserInfo>(this, &DiceService::OnGetUserInfo);
+    EventController::AddListener<EventMessage::OnDiceUpgrade>(this, &DiceService::OnDiceUpgrade);
 }
 
 // --- The catalogue
@@ -116,7 +116,7 @@ Routine DiceService::SetDiceContainersRoutine(std::vector<int> idList, DiceConta
     }
     DropDeadCells(_receivedDices);
     DropDeadCells(_allDices);
-    EventController::Invoke(EventMessage::OnSetDiceContainersComplete);
+    EventController::Invoke<EventMessage::OnSetDiceContainersComplete>();
 }
 
 void DiceService::SetDiceContainer(int diceID, DiceContainer& diceContainer, int level) {

@@ -59,7 +59,7 @@ void MenuDices::ShowSwitchField(bool shown) {
 
 void MenuDices::OnMenuDiceClick() {
     newDiceIcon->SetActive(false);
-    EventController::Invoke(EventMessage::OnMenuDiceOpened);
+    EventController::Invoke<EventMessage::OnMenuDiceOpened>();
 }
 
 void MenuDices::ShowCriticalDamage(int percent) {

@@ -56,8 +56,8 @@ void ShowStanding(ItemList& item, const LeaderboardRecordModel& record) {
 
 LeaderboardService::LeaderboardService(IServerService& serverService, IDiceService& diceService)
     : _serverService(serverService), _diceService(diceService) {
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &LeaderboardService::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::OnSceneUnloaded, this, &LeaderboardService::OnSceneUnloaded);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &LeaderboardService::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnSceneUnloaded>(this, &LeaderboardService::OnSceneUnloaded);
 }
 
 void LeaderboardService::OnSceneLoaded(int scene) {

@@ -55,13 +55,13 @@ MainSceneService::MainSceneService(ICharacterService& characterService, IServerS
       _road(characterService, serverService),
       _decks(characterService, diceService),
       _collection(characterService, serverService, diceService) {
-    EventController::AddListener(EventMessage::SetAttributes, this, &MainSceneService::SetAttributes);
-    EventController::AddListener(EventMessage::OnGetUserInfo, this, &MainSceneService::OnGetUserInfo);
-    EventController::AddListener(EventMessage::OnChestReceived, this, &MainSceneService::OnChestReceived);
-    EventController::AddListener(EventMessage::OnSceneLoaded, this, &MainSceneService::OnSceneLoaded);
-    EventController::AddListener(EventMessage::OnSceneUnloaded, this, &MainSceneService::OnSceneUnloaded);
-    EventController::AddListener(EventMessage::OnGetLogic, this, &MainSceneService::DailyBonus);
-    EventController::AddListener(EventMessage::OnLanguageChanged, this, &MainSceneService::OnLanguageChanged);
+    EventController::AddListener<EventMessage::SetAttributes>(this, &MainSceneService::SetAttributes);
+    EventController::AddListener<EventMessage::OnGetUserInfo>(this, &MainSceneService::OnGetUserInfo);
+    EventController::AddListener<EventMessage::OnChestReceived>(this, &MainSceneService::OnChestReceived);
+    EventController::AddListener<EventMessage::OnSceneLoaded>(this, &MainSceneService::OnSceneLoaded);
+    EventController::AddListener<EventMessage::OnSceneUnloaded>(this, &MainSceneService::OnSceneUnloaded);
+    EventController::AddListener<EventMessage::OnGetLogic>(this, &MainSceneService::DailyBonus);
+    EventController::AddListener<EventMessage::OnLanguageChanged>(this, &MainSceneService::OnLanguageChanged);
 }
 
 // --- Scenes

@@ -49,11 +49,11 @@ ItemsContainer::ItemsContainer(Object& owner)
 }
 
 void ItemsContainer::OnCreate() {
-    EventController::AddListener(EventMessage::OnValueChange, this, &ItemsContainer::OnValueChange);
+    EventController::AddListener<EventMessage::OnValueChange>(this, &ItemsContainer::OnValueChange);
 }
 
 void ItemsContainer::OnDestroy() {
-    EventController::RemoveListener(EventMessage::OnValueChange, this, &ItemsContainer::OnValueChange);
+    EventController::RemoveListener<EventMessage::OnValueChange>(this, &ItemsContainer::OnValueChange);
 }
 
 void ItemsContainer::Init(const ParloTableRewardsRatingItem& item, const std::vector<int>& levelRewards,

@@ -56,13 +56,13 @@ BlackMarketService::BlackMarketService(ICharacterService& characterService, ISer
       _diceService(diceService),
       _popupService(popupService),
       _prevTs(Preferences::GetString(Prefs::BLACK_MARKET_TS, "0")) {
-    EventController::AddListener(EventMessage::OnSceneLoaded, this, &BlackMarketService::OnSceneLoaded);
-    for (const EventMessage message :
-         {EventMessage::RewardAdAvailabilityChange, EventMessage::SetAttributes}) {
-        EventController::AddListener(message, this, &BlackMarketService::OnRewardAdAvailabilityChange);
-    }
-    EventController::AddListener(EventMessage::OnShopButtonClick, this,
-                                 &BlackMarketService::OnShopButtonClick);
+    EventController::AddListener<EventMessage::OnSceneLoaded>(this, &BlackMarketService::OnSceneLoaded);
+    EventController::AddListener<EventMessage::RewardAdAvailabilityChange>(
+        this, &BlackMarketService::OnRewardAdAvailabilityChange);
+    EventController::AddListener<EventMessage::SetAttributes>(
+        this, &BlackMarketService::OnRewardAdAvailabilityChange);
+    EventController::AddListener<EventMessage::OnShopButtonClick>(this,
+                                                                  &BlackMarketService::OnShopButtonClick);
     Log::Error("_prevTs = {}", _prevTs);
 }
 

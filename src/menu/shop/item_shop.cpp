@@ -51,7 +51,7 @@ void ItemShop::ShowGems(int gems) {
 }
 
 void ItemShop::OnEnable() {
-    _subscriptions.Add(EventMessage::BlockShopButtons, this, &ItemShop::BlockShopButtons);
+    _subscriptions.Add<EventMessage::BlockShopButtons>(this, &ItemShop::BlockShopButtons);
 }
 
 void ItemShop::BuyButton() {

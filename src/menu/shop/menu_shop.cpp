@@ -51,12 +51,12 @@ MenuShop::MenuShop(Object& owner, Object& tab)
 }
 
 void MenuShop::OnEnable() {
-    _subscriptions.Add(EventMessage::BlockShopButtons, this, &MenuShop::BlockShopButtons);
-    _subscriptions.Add(EventMessage::Restore, this, &MenuShop::Restore);
+    _subscriptions.Add<EventMessage::BlockShopButtons>(this, &MenuShop::BlockShopButtons);
+    _subscriptions.Add<EventMessage::Restore>(this, &MenuShop::Restore);
 }
 
 void MenuShop::OnShopButtonClick() {
-    EventController::Invoke(EventMessage::OnShopButtonClick);
+    EventController::Invoke<EventMessage::OnShopButtonClick>();
 }
 
 void MenuShop::BlockShopButtons(bool isBlocked) {

@@ -14,8 +14,8 @@ namespace pipfort {
 ShopService::ShopService(IServerService& serverService, ICharacterService& characterService,
                          IIAPService& iapService)
     : _serverService(serverService), _characterService(characterService), _iapService(iapService) {
-    EventController::AddListener(EventMessage::OnSceneLoaded, this, &ShopService::OnSceneLoaded);
-    EventController::AddListener(EventMessage::SetAttributes, this, &ShopService::InitShopChests);
+    EventController::AddListener<EventMessage::OnSceneLoaded>(this, &ShopService::OnSceneLoaded);
+    EventController::AddListener<EventMessage::SetAttributes>(this, &ShopService::InitShopChests);
 }
 
 void ShopService::OnSceneLoaded(int scene) {

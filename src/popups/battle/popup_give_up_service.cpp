@@ -8,7 +8,7 @@ namespace pipfort {
 void PopupGiveUp::OnCreate() {
     Find<Button>("GiveUpButton").SetAction(this, &PopupGiveUp::GiveUPButton);
     // A match that ends by itself meanwhile can no longer be given up.
-    _subscriptions.Add(EventMessage::GameOver, Owner().Get<UIPopup>(), &UIPopup::Hide);
+    _subscriptions.Add<EventMessage::GameOver>(Owner().Get<UIPopup>(), &UIPopup::Hide);
 }
 
 void PopupGiveUp::GiveUPButton() {

@@ -8,7 +8,7 @@ namespace pipfort {
 class PopupWaitOtherPlayerService final : public PopupController<IPopupWaitOtherPlayerService> {
 public:
     PopupWaitOtherPlayerService() : PopupController("PopupWaitOtherPlayer") {
-        _subscriptions.Add(EventMessage::OnOtherPlayerReady, this, &PopupWaitOtherPlayerService::HidePopup);
+        _subscriptions.Add<EventMessage::OnOtherPlayerReady>(this, &PopupWaitOtherPlayerService::HidePopup);
     }
 };
 

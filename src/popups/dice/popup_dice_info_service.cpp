@@ -42,7 +42,7 @@ PopupDiceInfo::PopupDiceInfo(Object& owner)
 }
 
 void PopupDiceInfo::OnEnable() {
-    _subscriptions.Add(EventMessage::OnGetUserInfo, this, &PopupDiceInfo::FillContainer);
+    _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupDiceInfo::FillContainer);
 }
 
 void PopupDiceInfo::FillContainer() {

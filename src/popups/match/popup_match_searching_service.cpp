@@ -10,7 +10,7 @@ constexpr double kLingerSeconds = 1;
 }  // namespace
 
 PopupMatchSearchingService::PopupMatchSearchingService() : PopupController("PopupMatchSearching") {
-    _subscriptions.Add(EventMessage::OnRelayLeftRoom, this, &PopupMatchSearchingService::HidePopup);
+    _subscriptions.Add<EventMessage::OnRelayLeftRoom>(this, &PopupMatchSearchingService::HidePopup);
 }
 
 void PopupMatchSearchingService::ShowPopup(const PopupArgs& args) {

@@ -45,8 +45,8 @@ PopupChatMessageService::PopupChatMessageService(IMatchmakingService& matchmakin
       _matchmakingService(matchmakingService),
       _popupService(popupService),
       _characterService(characterService) {
-    _subscriptions.Add(EventMessage::RewardAdAvailabilityChange, this,
-                       &PopupChatMessageService::OnRewardAdAvailabilityChange);
+    _subscriptions.Add<EventMessage::RewardAdAvailabilityChange>(
+        this, &PopupChatMessageService::OnRewardAdAvailabilityChange);
 }
 
 void PopupChatMessageService::HidePopup() {

@@ -23,7 +23,7 @@ void PopupChooseAccount::OnLoadClick() {
     ParloAuthCommunicator::ClearAuthDataAndSetCurrentProvider(_provider);
     ParloAuthCommunicator::RebindAllProvidersAfterAuthorization();
     // Taken for a lost connection: the game starts over and logs in with that provider.
-    EventController::Invoke(EventMessage::Disconnect, false);
+    EventController::Invoke<EventMessage::Disconnect>(false);
 }
 
 void PopupChooseAccount::OnCancelClick() {

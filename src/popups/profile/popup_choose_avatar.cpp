@@ -12,9 +12,9 @@ namespace pipfort {
 
 PopupChooseAvatarService::PopupChooseAvatarService(ICharacterService& characterService)
     : PopupController("PopupChooseAvatar"), _characterService(characterService) {
-    _subscriptions.Add(EventMessage::FBLoggedIn, this, &PopupChooseAvatarService::Refresh);
+    _subscriptions.Add<EventMessage::FBLoggedIn>(this, &PopupChooseAvatarService::Refresh);
     // The login also makes the photo the chosen avatar.
-    _subscriptions.Add(EventMessage::OnAvatarChanged, this, &PopupChooseAvatarService::Refresh);
+    _subscriptions.Add<EventMessage::OnAvatarChanged>(this, &PopupChooseAvatarService::Refresh);
 }
 
 void PopupChooseAvatarService::Fill(PopupChooseAvatar& view, const PopupArgs& /*args*/) {
@@ -69,7 +69,7 @@ void PopupChooseAvatarService::Pick(int avatarID) {
     } else {
         _characterService.SetAvatar(AvatarStorageSO::ForAvatarId(avatarID));
     }
-    EventController::Invoke(EventMessage::OnAvatarChanged);
+    EventController::Invoke<EventMessage::OnAvatarChanged>();
 }
 
 }  // namespace pipfort

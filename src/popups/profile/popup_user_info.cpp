@@ -89,9 +89,9 @@ void PopupUserInfo::ResetRatingButton() {
 
 PopupUserInfoService::PopupUserInfoService(IServerService& serverService, ICharacterService& characterService)
     : PopupController("PopupUserInfo"), _serverService(serverService), _characterService(characterService) {
-    _subscriptions.Add(EventMessage::OnGetUserInfo, this, &PopupUserInfoService::FillOwn);
-    _subscriptions.Add(EventMessage::SetAttributes, this, &PopupUserInfoService::FillOwn);
-    _subscriptions.Add(EventMessage::OnAvatarChanged, this, &PopupUserInfoService::FillOwnAvatar);
+    _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupUserInfoService::FillOwn);
+    _subscriptions.Add<EventMessage::SetAttributes>(this, &PopupUserInfoService::FillOwn);
+    _subscriptions.Add<EventMessage::OnAvatarChanged>(this, &PopupUserInfoService::FillOwnAvatar);
 }
 
 void PopupUserInfoService::ShowPopup(const PopupArgs& args) {

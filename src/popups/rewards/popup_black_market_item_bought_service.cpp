@@ -52,7 +52,7 @@ PopupBlackMarketItemBoughtService::PopupBlackMarketItemBoughtService(IServerServ
     : PopupController("PopupBlackMarketItemBought"),
       _serverService(serverService),
       _characterService(characterService) {
-    _subscriptions.Add(EventMessage::OnGetUserInfo, this, &PopupBlackMarketItemBoughtService::SetPopup);
+    _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupBlackMarketItemBoughtService::SetPopup);
 }
 
 void PopupBlackMarketItemBoughtService::ShowPopup(const PopupArgs& args) {

@@ -95,7 +95,7 @@ PopupChestService::PopupChestService(IServerService& serverService, ICharacterSe
       _serverService(serverService),
       _characterService(characterService),
       _popupService(popupService) {
-    _subscriptions.Add(EventMessage::OnSceneUnloaded, this, &PopupChestService::OnSceneUnloaded);
+    _subscriptions.Add<EventMessage::OnSceneUnloaded>(this, &PopupChestService::OnSceneUnloaded);
 }
 
 void PopupChestService::ShowPopup(const PopupArgs& args) {

@@ -9,7 +9,7 @@ namespace pipfort {
 PopupOpenChestService::PopupOpenChestService(IServerService& serverService,
                                              ICharacterService& characterService)
     : PopupController("PopupOpenChest"), _serverService(serverService), _characterService(characterService) {
-    _subscriptions.Add(EventMessage::OnGetUserInfo, this, &PopupOpenChestService::SetPopup);
+    _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupOpenChestService::SetPopup);
 }
 
 void PopupOpenChestService::ShowPopup(const PopupArgs& args) {

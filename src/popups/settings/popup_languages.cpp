@@ -8,7 +8,7 @@ namespace {
 
 void Choose(const Language& language) {
     LocalizationController::SetLanguage(language.name, language.code, true, false);
-    EventController::Invoke(EventMessage::OnLanguageChanged);
+    EventController::Invoke<EventMessage::OnLanguageChanged>();
 }
 
 }  // namespace

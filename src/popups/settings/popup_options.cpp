@@ -41,7 +41,7 @@ void PopupOptions::Init(bool music, bool sound, bool notifications, bool private
 }
 
 void PopupOptions::OnEnable() {
-    _subscriptions.Add(EventMessage::FBLoggedIn, this, &PopupOptions::HideSocialLogin);
+    _subscriptions.Add<EventMessage::FBLoggedIn>(this, &PopupOptions::HideSocialLogin);
 }
 
 void PopupOptions::BindSwitch(const char* name, const std::string& preference, bool isOn) {

@@ -6,7 +6,7 @@ namespace pipfort {
 
 void PopupDisconnect::Init() {
     _reconnectButton->SetAction([] {
-        EventController::Invoke(EventMessage::Disconnect, false);
+        EventController::Invoke<EventMessage::Disconnect>(false);
         CommonController::HidePopup<IPopupDisconnectService>();
     });
 }

@@ -47,7 +47,7 @@ AdService::AdService() : _ads(platform::Get<platform::Ads>()) {
     _ads.ValidateIntegration();
     _ads.notice.Subscribe(this, &AdService::OnNotice);
     _ads.TrackNetworkState(true);
-    EventController::AddListener(EventMessage::OnApplicationPause, this, &AdService::OnApplicationPause);
+    EventController::AddListener<EventMessage::OnApplicationPause>(this, &AdService::OnApplicationPause);
 }
 
 void AdService::OnApplicationPause(bool isPaused) {
@@ -77,7 +77,7 @@ void AdService::OnRewardedNotice(const AdNotice& notice) {
     if (notice.kind == AvailabilityChanged) {
         Log::Info("[AdService] Rewarded availability: {} => {}", _rewardedAvailability, notice.available);
         _rewardedAvailability = notice.available;
-        EventController::Invoke(EventMessage::RewardAdAvailabilityChange);
+        EventController::Invoke<EventMessage::RewardAdAvailabilityChange>();
     } else if (notice.kind == Rewarded) {
         // A copy, since the callback may ask for the next video.
         const auto reward = _rewardRewardCallback;

@@ -172,7 +172,7 @@ void MatchmakingService::OnMasterClientSwitched(const std::string& userId) {
 void MatchmakingService::OnRoomEvent(const std::string& errorCode, const std::string& actionID) {
     if (errorCode == kErrorCodeOk && actionID == "game.ready") {
         Log::Error("game.ready");
-        EventController::Invoke(EventMessage::StartGame);
+        EventController::Invoke<EventMessage::StartGame>();
     } else if (errorCode == kErrorCodeOk && actionID == "game.setOwner") {
         Log::Error("game.setOwner");
         _isOwner = true;
@@ -201,7 +201,7 @@ void MatchmakingService::GameLeave(bool isGiveUp) {
     Log::Error("GameLeave");
     ForgetSavedMatch();
     relay_event::kGameOver.Send();
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
 
     // No server will send a result for a local match.
     if (IsLocalMatch()) {
@@ -230,7 +230,7 @@ void MatchmakingService::OnFinishGameResponse(const Record& data) {
             RoutineController::StartRoutine(EarlyResultRoutine(data), "EarlyResultRoutine");
         return;
     }
-    EventController::Invoke(EventMessage::GameOver);
+    EventController::Invoke<EventMessage::GameOver>();
     Log::Error("OnFinishGameResponse {}", MaskedJson(data));
     // Even a result that cannot be read gets its popup, which is the way back to the menu.
     _gameFinish = ReadMessage<GameFinishModel>(data).value_or(GameFinishModel());

@@ -32,16 +32,16 @@ MatchmakingService::MatchmakingService(IServerService& serverService, IRelayServ
       _popupService(popupService),
       _diceService(diceService) {
     using Self = MatchmakingService;
-    _subscriptions.Add(EventMessage::OnRelayJoinedLobby, this, &Self::OnRelayJoinedLobby);
-    _subscriptions.Add(EventMessage::OnServerResponse, this, &Self::ProcessParloMessage);
-    _subscriptions.Add(EventMessage::OnRoomResponse, this, &Self::OnRoomResponse);
-    _subscriptions.Add(EventMessage::OnSceneLoaded, this, &Self::OnSceneLoaded);
-    _subscriptions.Add(EventMessage::OnDisconnect, this, &Self::OnDisconnect);
-    _subscriptions.Add(EventMessage::OnJoinRoomFailed, this, &Self::OnJoinRoomFailed);
-    _subscriptions.Add(EventMessage::OnRelayLeftRoom, this, &Self::OnRelayLeftRoom);
-    _subscriptions.Add(EventMessage::GameOver, this, &Self::GameOver);
-    _subscriptions.Add(EventMessage::OnMasterClientSwitched, this, &Self::OnMasterClientSwitched);
-    _subscriptions.Add(EventMessage::OnPvPBusted, this, &Self::OnPvPBusted);
+    _subscriptions.Add<EventMessage::OnRelayJoinedLobby>(this, &Self::OnRelayJoinedLobby);
+    _subscriptions.Add<EventMessage::OnServerResponse>(this, &Self::ProcessParloMessage);
+    _subscriptions.Add<EventMessage::OnRoomResponse>(this, &Self::OnRoomResponse);
+    _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &Self::OnSceneLoaded);
+    _subscriptions.Add<EventMessage::OnDisconnect>(this, &Self::OnDisconnect);
+    _subscriptions.Add<EventMessage::OnJoinRoomFailed>(this, &Self::OnJoinRoomFailed);
+    _subscriptions.Add<EventMessage::OnRelayLeftRoom>(this, &Self::OnRelayLeftRoom);
+    _subscriptions.Add<EventMessage::GameOver>(this, &Self::GameOver);
+    _subscriptions.Add<EventMessage::OnMasterClientSwitched>(this, &Self::OnMasterClientSwitched);
+    _subscriptions.Add<EventMessage::OnPvPBusted>(this, &Self::OnPvPBusted);
 }
 
 void MatchmakingService::Dispose() {
@@ -129,7 +129,7 @@ void MatchmakingService::MatchmakingRemove() {
     if (!_isMatchmakingStarted && !Realtime().InLobby()) {
         // The search has not been queued yet, so the flag is still the previous match's.
         _isGameStarted = false;
-        EventController::Invoke(EventMessage::StopMatchSearching);
+        EventController::Invoke<EventMessage::StopMatchSearching>();
         Realtime().Disconnect();
     }
     if (_matchState == MatchState::CustomGame) {
@@ -210,7 +210,7 @@ void MatchmakingService::DropRoomConnection() {
 void MatchmakingService::RecoverFromWrongState() {
     if (SceneManager::ActiveScene().name == kGameSceneName) {
         RoutineController::StopAllRoutines();
-        EventController::Invoke(EventMessage::Disconnect, false);
+        EventController::Invoke<EventMessage::Disconnect>(false);
         return;
     }
     if (_isInvited && _invite) InviteCancel(false, _invite->userID, _invite->gameID);

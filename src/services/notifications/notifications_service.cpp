@@ -73,8 +73,8 @@ void NotificationsService::InitNotifications() {
     if (_facility.IsRuntimeInitialized()) return;
     Log::Error("InitNotifications");
     _facility.InitializeRuntime();
-    EventController::AddListener(EventMessage::OnApplicationPause, this,
-                                 &NotificationsService::OnApplicationPause);
+    EventController::AddListener<EventMessage::OnApplicationPause>(this,
+                                                                   &NotificationsService::OnApplicationPause);
     _facility.opened.Subscribe(this, OnOpened);
     _facility.pushTokenReceived.Subscribe(this, OnPushToken);
     _facility.Initialize();

@@ -40,11 +40,11 @@ Routine LoginService::TablesRoutine() {
         if (_serverService.Tables()->Loaded()) break;
         if (_tableLoadFailCount > kTableChecksTolerated || _serverService.Tables()->LoadingFailed()) {
             Log::Error("Tables loading failed");
-            EventController::Invoke(EventMessage::Disconnect, false);
+            EventController::Invoke<EventMessage::Disconnect>(false);
             co_return;
         }
     }
-    EventController::Invoke(EventMessage::OnTablesLoaded);
+    EventController::Invoke<EventMessage::OnTablesLoaded>();
     Log::Error("Login to ParloServer");
     RoutineController::StartRoutine(OnLoginRoutine(), "OnLoginRoutine");
 }

@@ -13,7 +13,7 @@ public:
 private:
     void ProcessParloMessage(const Record& data, bool original) override {
         ParloRoomCommunicator::ProcessParloMessage(data, original);
-        EventController::Invoke(EventMessage::OnRoomResponse, data, original);
+        EventController::Invoke<EventMessage::OnRoomResponse>(data, original);
     }
 };
 

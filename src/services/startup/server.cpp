@@ -20,7 +20,7 @@ void Server::StartCommunicator() {
 
 void Server::ProcessParloMessage(const Record& data, bool original) {
     ParloCommunicator::ProcessParloMessage(data, original);
-    EventController::Invoke(EventMessage::OnServerResponse, data, original);
+    EventController::Invoke<EventMessage::OnServerResponse>(data, original);
 }
 
 }  // namespace pipfort

@@ -45,9 +45,9 @@ void ApplyServerConfig() {
 
 ServerService::ServerService(LazyService<ILoginService>& lazyLoginService, IPopupService& popupService)
     : _lazyLoginService(lazyLoginService), _popupService(popupService) {
-    EventController::AddListener(EventMessage::OnSceneLoaded, this, &ServerService::OnSceneLoaded);
-    EventController::AddListener(EventMessage::OnServerResponse, this, &ServerService::ProcessParloMessage);
-    EventController::AddListener(EventMessage::Disconnect, this, &ServerService::OnConnectionFailed);
+    EventController::AddListener<EventMessage::OnSceneLoaded>(this, &ServerService::OnSceneLoaded);
+    EventController::AddListener<EventMessage::OnServerResponse>(this, &ServerService::ProcessParloMessage);
+    EventController::AddListener<EventMessage::Disconnect>(this, &ServerService::OnConnectionFailed);
     ParloAuthCommunicator::AddAuthProvider<DeviceIdAuthProvider>();
     ParloAuthCommunicator::AddAuthProvider<AdvertisingIdAuthProvider>();
     ParloAuthCommunicator::AddAuthProvider<FacebookAuthProvider>();
@@ -125,7 +125,7 @@ void ServerService::OnConnectionFailed(bool willRestore) {
                     {"connectionId", _connectionID.value_or("0")},
                     {"internet_status", platform::Get<platform::Reachability>().StatusName()}}));
     Log::Error("OnConnectionFailed");
-    EventController::Invoke(EventMessage::OnDisconnect);
+    EventController::Invoke<EventMessage::OnDisconnect>();
     RoutineController::StopAllRoutines();
 
     if (_reconnectionCounter < kAutomaticRestarts) {
@@ -147,7 +147,7 @@ void ServerService::Reconnect() {
     } else {
         Start();
     }
-    EventController::Invoke(EventMessage::Reconnect);
+    EventController::Invoke<EventMessage::Reconnect>();
 }
 
 void ServerService::ProcessParloMessage(const Record& data, bool /*original*/) {

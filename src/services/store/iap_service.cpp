@@ -19,7 +19,7 @@ using platform::Product;
 using platform::PurchaseProcessingResult;
 
 void BlockShopButtons(bool isBlocked) {
-    EventController::Invoke(EventMessage::BlockShopButtons, isBlocked);
+    EventController::Invoke<EventMessage::BlockShopButtons>(isBlocked);
 }
 
 // Runs its action when a routine's frame goes, whether the routine has ended or has been dropped.
@@ -31,7 +31,7 @@ struct AtRoutineEnd {
 }  // namespace
 
 IAPService::IAPService(IServerService& serverService) : _serverService(serverService) {
-    EventController::AddListener(EventMessage::OnServerResponse, this, &IAPService::ProcessParloMessage);
+    EventController::AddListener<EventMessage::OnServerResponse>(this, &IAPService::ProcessParloMessage);
     platform::Get<platform::Store>().Initialize(StoreProductIds(), *this);
 }
 
@@ -149,7 +149,7 @@ void IAPService::OnPaymentVerificationResult(const Record& reply) {
         if (_serverService.Api()->UserAttr().Attributes()->numPayments <= 0) ReportFirstPurchase();
         BlockShopButtons(false);
         const auto product = ConfirmPendingPurchase(token);
-        EventController::Invoke(EventMessage::OnPurchaseSuccess);
+        EventController::Invoke<EventMessage::OnPurchaseSuccess>();
         if (product && SocialTracker::InstanceInitialized())
             SocialTracker::Instance().TrackPurchase(*product);
     } else if (errorCode == "transactionExists" && _storeController) {
