@@ -54,6 +54,17 @@ protected:
         if (!PumpEventsUntil(condition, turn)) throw std::runtime_error("the condition was not met in time");
     }
 
+    // With the game's clock going, for at most ten seconds.
+    bool PlayUntil(const std::function<bool()>& condition) {
+        constexpr double kStride = 0.05;
+        for (double played = 0; !condition(); played += kStride) {
+            if (played >= 10) return false;
+            _server.Pump();
+            Seconds(kStride);
+        }
+        return true;
+    }
+
     template <class... Args>
     std::tuple<Args...> Heard(const RelayEvent<Args...>& event) {
         Await([&] { return _heard.contains(event.code); });
@@ -156,13 +167,16 @@ TEST_F(TwoClients, OrbsTakeOnlyTheNumbersBeforeTheEndOfAnAngleList) {
     Find("peer's dice_elemental")
         ->Get<relay::NetworkView>()
         ->Call("SyncProjectilesPos", relay::Recipients::Others, {10.0, "text", 999, 40.0});
-    Await([&] { return log.Count("REJOIN 1") > 0; });
-    Seconds(0.3);
-
-    Numbers angles;
-    for (const auto* orb : View().effectParent->GetAllInTree<ElementalProjectile>())
-        angles.push_back(orb->angle);
-    EXPECT_THAT(angles, testing::Pointwise(testing::FloatNear(0.01f), {280, 90, 180, 270}));
+    const auto angles = [this] {
+        Numbers found;
+        for (const auto* orb : View().effectParent->GetAllInTree<ElementalProjectile>())
+            found.push_back(orb->angle);
+        return found;
+    };
+    // The list may come before the orbs are made, and then waits for them. Only the first orb's angle is in
+    // it, which turns that orb by more than a quarter.
+    PlayUntil([&] { return angles().size() == 4 && angles().front() > 90; });
+    EXPECT_THAT(angles(), testing::Pointwise(testing::FloatNear(0.01f), {280, 90, 180, 270}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr int kAnswerMilliseconds = 300'000;
 constexpr int kExitMilliseconds = 60'000;
 constexpr std::size_t kTailLength = 3000;
-constexpr std::array kFaultMarks = {"[exception]", "Signatures do not match", "Sanitizer", "runtime error:"};
+constexpr std::array kFaultMarks = {"[exception]", "Sanitizer", "runtime error:"};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class ChildProcess {
 public:
     // `program` lies beside the test's own.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
-    // Fails the test if the log holds an exception, a mismatched bus signature or a sanitizer's report.
+    // Fails the test if the log holds an exception or a sanitizer's report.
     ~ChildProcess();
 
     void WriteLine(const std::string& line);

@@ -63,6 +63,15 @@ Ref<Dice> ChooseUpgrade(const std::vector<Ref<Dice>>& candidates) {
     return found == candidates.end() ? candidates.front() : *found;
 }
 
+// Boards are known by whether they are the player's; these name them from the side of whoever acts.
+const DiceSlots& OwnBoard(bool isBot) {
+    return GameSceneManager::Instance()->Field(!isBot);
+}
+
+const DiceSlots& RivalBoard(bool isBot) {
+    return GameSceneManager::Instance()->Field(isBot);
+}
+
 }  // namespace
 
 DiceBattleService::DiceBattleService(IGameSceneService& gameSceneService, ICharacterService& characterService,
@@ -146,7 +155,7 @@ const DiceAttributes* DiceBattleService::ChooseEntry(bool isBot, DiceType type) 
 }
 
 Ref<DiceSlot> DiceBattleService::TakeFreeSlot(bool isBot, bool isPaid) {
-    const DiceSlots freeSlots = FreeSlots(GameSceneManager::Instance()->Field(!isBot));
+    const DiceSlots freeSlots = FreeSlots(OwnBoard(isBot));
     if (freeSlots.empty()) {
         Log::Warning("There is no free slots");
         return nullptr;
@@ -160,7 +169,7 @@ Ref<DiceSlot> DiceBattleService::TakeScriptedSlot(bool isBot) {
     if (!isBot && count == 0) _gameSceneService.Tutorial("GetDice");
     if (!isBot && count >= kDiceBeforeTheBattleResumes) _gameSceneService.Tutorial("MoreDices");
 
-    Ref<DiceSlot> slot = SlotAt(GameSceneManager::Instance()->Field(!isBot), TutorialSlot(count, isBot));
+    Ref<DiceSlot> slot = SlotAt(OwnBoard(isBot), TutorialSlot(count, isBot));
     if (!slot->isSlotTaken) return slot;
     Log::Warning("Slot not found");
     return nullptr;
@@ -183,7 +192,7 @@ void DiceBattleService::Swap(int index, int placedIndex) {
 }
 
 void DiceBattleService::DiceAssassinSkill(bool isBot) {
-    const auto candidates = DiceOn(GameSceneManager::Instance()->Field(isBot));
+    const auto candidates = DiceOn(RivalBoard(isBot));
     if (candidates.empty()) return;
     if (_matchmakingService.GameMode() == GameMode::PvE) {
         return ChooseUpgrade(candidates)->AssassinationPvE(_matchmakingService.IsBot());

@@ -25,8 +25,6 @@ struct Tween::State {
     Lifetime owner;
     float delay = 0;
     float elapsed = 0;
-    int loops = 1;
-    bool yoyo = false;
     bool over = false;
 
     bool IsActive() const { return !over && !object.HasEnded() && !owner.HasEnded(); }
@@ -70,7 +68,7 @@ void Show(State& tween, float fraction) {
 
 void Finish(State& tween) {
     tween.over = true;
-    Show(tween, tween.yoyo && tween.loops % 2 == 0 ? 0 : 1);
+    Show(tween, 1);
     if (tween.onComplete && !tween.object.HasEnded() && !tween.owner.HasEnded()) tween.onComplete();
 }
 
@@ -79,13 +77,11 @@ void Advance(State& tween) {
     tween.elapsed += Time::Delta();
     const float time = tween.elapsed - tween.delay;
     if (time < 0) return;
-    if (tween.seconds <= 0 || (tween.loops >= 0 && time >= tween.seconds * static_cast<float>(tween.loops))) {
+    if (time >= tween.seconds) {
         Finish(tween);
         return;
     }
-    const float passes = time / tween.seconds;
-    const float fraction = passes - std::floor(passes);
-    Show(tween, tween.yoyo && static_cast<int>(passes) % 2 == 1 ? 1 - fraction : fraction);
+    Show(tween, time / tween.seconds);
 }
 
 // Takes one property of an object from what it has at the first step to what `at` makes of that.
@@ -128,10 +124,6 @@ Tween Tween::Value(float from, float to, float seconds, std::function<void(float
     State tween{seconds};
     tween.apply = [from, to, apply = std::move(apply)](float t) { apply(Towards(to)(from, t)); };
     return Launch(std::move(tween));
-}
-
-Tween Tween::Interval(float seconds) {
-    return Value(0, 1, seconds, [](float) {});
 }
 
 Tween Tween::Move(Object& object, Vec2 position, float seconds) {
@@ -177,14 +169,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetDelay(float seconds) const {
     if (const auto tween = _state.lock()) tween->delay = seconds;
-    return *this;
-}
-
-Tween Tween::SetLoops(int count, bool yoyo) const {
-    if (const auto tween = _state.lock()) {
-        tween->loops = count;
-        tween->yoyo = yoyo;
-    }
     return *this;
 }
 

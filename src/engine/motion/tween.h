@@ -32,7 +32,6 @@ public:
     Tween() = default;
 
     static Tween Value(float from, float to, float seconds, std::function<void(float)> apply);
-    static Tween Interval(float seconds);
 
     // These start from what the object has at their first step.
     static Tween Move(Object& object, Vec2 position, float seconds);
@@ -51,8 +50,6 @@ public:
     // OutQuad unless set.
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
-    // A negative count loops for ever; with `yoyo` every second pass runs backwards.
-    Tween SetLoops(int count, bool yoyo) const;
     // Waits, before its own delay, until `previous` is over: this is how sequences are made.
     Tween After(const Tween& previous) const;
     Tween OwnedBy(const Tracked* owner) const;

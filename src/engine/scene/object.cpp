@@ -182,15 +182,6 @@ Object& Object::Child(int index) const {
     return *_children.at(index);
 }
 
-void Object::DestroyChildren() {
-    for (const Ref<Object>& child : Children()) pipfort::Destroy(child);
-}
-
-int Object::SiblingIndex() const {
-    Objects& siblings = Siblings();
-    return static_cast<int>(PlaceOf(siblings, this) - siblings.begin());
-}
-
 void Object::SetSiblingIndex(int index) {
     if (_destroyed) return;
     Objects& siblings = Siblings();

@@ -71,8 +71,6 @@ public:
     std::vector<Ref<Object>> Children() const;
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Object& Child(int index) const;
-    void DestroyChildren();
-    int SiblingIndex() const;
     // Later siblings are drawn over earlier ones and follow them in a layout. The index is clamped.
     void SetSiblingIndex(int index);
     // The nearest descendant with this name, active or not; "Panel/Title" looks for each name below the one
