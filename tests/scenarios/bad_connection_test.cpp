@@ -248,6 +248,32 @@ TEST(BadConnection, ARejoinThatCannotReachTheRealtimeRoomGivesUpUntilTheNextStar
     EXPECT_TRUE(match.ComesToAgree());
 }
 
+TEST(BadConnection, ASavedMatchWhoseRoomServerIsGoneIsGivenUp) {
+    constexpr double kBackInTheMenuSeconds = 10;
+    Lockstep world;
+    LockstepGame& ann = world.Join();
+    Search(ann, GameMode::PvP);
+    AwaitBattle(ann);
+    ann.Network().SetReachable(false, NetworkProxy::kRoom);
+    KillAndRestart(ann);
+
+    const auto isInQuietMenu = [&] {
+        const Snapshot state = ann.State();
+        return state["scene"] == "MainScene" && state["popups"].empty();
+    };
+    ASSERT_TRUE(world.StepUntil(isInQuietMenu, kBackInTheMenuSeconds)) << ann.State();
+    world.Step(3);
+    EXPECT_TRUE(isInQuietMenu()) << ann.State();
+
+    // Nothing is left to rejoin, and the next search finds a match.
+    ann.Network().SetReachable(true, NetworkProxy::kRoom);
+    ann.Restart();
+    ann.Await("PvPButton");
+    EXPECT_TRUE(isInQuietMenu()) << ann.State();
+    Search(ann, GameMode::PvP);
+    AwaitBattle(ann);
+}
+
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {
     StagedMatch match(GameMode::PvE, MatchStage::OrdinaryWave, kStageSeconds);
     LocalServer& server = match.world.Server();

@@ -1,10 +1,13 @@
 // From the menu into a battle and back, by the queue and by invitation, with real games on one server.
+#include <QWebSocket>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/game_mode.h"
+#include "relay/wire.h"
 #include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
+#include "tests/support/wire_client.h"
 
 namespace pipfort {
 namespace {
@@ -40,6 +43,60 @@ void ExpectSearchEnd(GameProcess& game, const std::string& line) {
     ExpectSearchState(game, line, false);
     game.AwaitGone(kSearch, 2);
 }
+
+// A rival on a client of their own, who takes the realtime room of a match before its owner can create it.
+class Squatter {
+public:
+    explicit Squatter(LocalServer& server)
+        : _server(server),
+          _account(server.CreateAccount()),
+          _game(server.SocketUrl("/game"), server.Options().clientKey) {
+        EXPECT_EQ(CodeOf(_game.LogIn(_account.id, _account.token)), "ok");
+    }
+
+    // The start of a duel against whoever waits in the queue; nothing while nobody does.
+    Record Duel() {
+        _game.Ask(
+            "kit/matchmaking.add",
+            MakeRecord(
+                {{"typeID", "game"}, {"gameID", 0}, {"isPvp", true}, {"isAds", false}, {"region", ""}}));
+        // Its answer comes after every push that was sent before it.
+        _game.Ask("kit/user.ping");
+        const bool isStarted = std::ranges::any_of(_game.Inbox(), [](const Record& m) {
+            return m->SafeGetString("type") == "kit/matchmaking.start";
+        });
+        if (isStarted) return _game.Await("kit/matchmaking.start");
+        _game.Ask("kit/matchmaking.remove");
+        return nullptr;
+    }
+
+    // Between two turns of the world, so before the owner, whose traffic only moves during a turn, can.
+    void CreateRoom(const std::string& name) {
+        namespace wire = relay::wire;
+        QObject::connect(&_relay, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) {
+            const auto message = wire::Decode(
+                {reinterpret_cast<const std::uint8_t*>(frame.data()), std::size_t(frame.size())});
+            _isInRoom |= message && std::holds_alternative<wire::RoomEntered>(*message);
+        });
+        _relay.open(QUrl(QString::fromStdString(_server.SocketUrl(wire::kPath))));
+        ASSERT_TRUE(PumpEventsUntil([this] { return _relay.isValid(); }));
+        for (const wire::Message& message :
+             {wire::Message(wire::Hello{std::to_string(_account.id), _account.token, "1.0"}),
+              wire::Message(wire::EnterRoom{wire::EnterMode::Create, name, {.maxPlayers = 2}})}) {
+            const relay::Bytes bytes = wire::Encode(message);
+            _relay.sendBinaryMessage(
+                QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        }
+        ASSERT_TRUE(PumpEventsUntil([this] { return _isInRoom; }));
+    }
+
+private:
+    LocalServer& _server;
+    LocalServer::Account _account;
+    WireClient _game;
+    QWebSocket _relay;
+    bool _isInRoom = false;
+};
 
 class LonePlayer : public testing::Test {
 protected:
@@ -90,6 +147,23 @@ TEST_F(LonePlayer, GetsTheBotAndCannotCancelOnceItIsFound) {
     GiveUp(ann);
     ann.Await("PopupResults/TextLose");
     EXPECT_EQ(ann.Text("OpponentItemParent/NameText"), botName);
+}
+
+TEST_F(LonePlayer, WhoseRealtimeRoomIsTakenEndsTheSearchAndCanSearchAgain) {
+    Search(ann, GameMode::PvP);
+    Squatter rival(world.Server());
+    Record start;
+    ASSERT_TRUE(world.StepUntil([&] { return (start = rival.Duel()) != nullptr; }, 3));
+    const List users = start->GetList("users");
+    ASSERT_EQ(users->at(0).AsRecord()->SafeGetValue<int>("id"), ann.UserId()) << "Ann owns the match";
+    rival.CreateRoom(std::to_string(start->SafeGetValue<int>("roomID")));
+
+    ASSERT_TRUE(
+        world.StepUntil([&] { return ann.Text("PopupMatchSearching/StateText") == "No match found"; }, 3))
+        << ann.State();
+    ann.AwaitGone(kSearch, 2);
+    Search(ann, GameMode::PvP);
+    AwaitBattle(ann);
 }
 
 TEST_F(LonePlayer, CancelsWhileConnectingAndWhileQueued) {

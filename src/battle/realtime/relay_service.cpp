@@ -188,8 +188,11 @@ void RelayService::OnCreatedRoom() {
     Log::Info("{}Room is created", kTag);
 }
 
+// A match's room that its owner cannot create is as closed to it as one that cannot be joined, and the
+// search ends the same way.
 void RelayService::OnCreateRoomFailed(std::int16_t code, const std::string& message) {
     Log::Info("{}OnCreateRoomFailed {} {}", kTag, code, message);
+    EventController::Invoke<EventMessage::OnJoinRoomFailed>(code, message);
 }
 
 void RelayService::OnJoinRandomFailed(std::int16_t code, const std::string& message) {

@@ -146,6 +146,10 @@ Routine MatchmakingService::OnJoinRoomFailedRoutine(short returnCode) {
         co_return;
     }
     Log::Error("OnJoinRoomFailed");
+    GiveUpJoining();
+}
+
+void MatchmakingService::GiveUpJoining() {
     Preferences::DeleteKey(Prefs::RECONNECT);
     if (!_popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching())
         Log::Error("PopupMatchSearching popup is null");

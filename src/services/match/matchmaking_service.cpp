@@ -182,15 +182,29 @@ void MatchmakingService::StartMatch(MatchSettingsModel settings) {
 
 void MatchmakingService::ConnectToRoom() {
     DropRoomConnection();
+    _isRoomConnected = false;
     _roomClient = ParloRoomCommunicator::Create<RoomClient>(
         kRoomType, _matchSettings.roomID, _serverService.Server(), _matchSettings.webSocket);
     _roomClient->ConnectionSucceeded.Subscribe(this, &MatchmakingService::OnRoomConnected);
+    _roomClient->ConnectionFailed.Subscribe(this, &MatchmakingService::OnRoomConnectionFailed);
     _roomClient->StartCommunicator();
     _roomApi = std::make_shared<ParloApiRoom>(_roomClient);
 }
 
 void MatchmakingService::OnRoomConnected() {
+    _isRoomConnected = true;
     Log::Info("<color=green>[OnRoomResponse]: </color>OnRoomConnected");
+}
+
+// Any other failure of the room connection takes the game connection down with it, and the start-up road
+// runs again. A saved match whose room server is gone would bring the player back here after every such run,
+// for ever, so a rejoin that cannot reach its room server while the game server answers is given up. The
+// logout tells the room connection that it was let go, and the game connection stays.
+void MatchmakingService::OnRoomConnectionFailed(bool /*willRestore*/) {
+    const Ref<ParloCommunicator> server = _serverService.Server();
+    if (!_isReconnect || _isRoomConnected || !server || !server->Connected()) return;
+    Log::Error("The room server of the saved match cannot be reached");
+    GiveUpJoining();
 }
 
 void MatchmakingService::RequestLogout() {
@@ -204,6 +218,7 @@ void MatchmakingService::DropRoomConnection() {
     const Ref<RoomClient> client = std::exchange(_roomClient, {});
     if (!client) return;
     client->ConnectionSucceeded.Unsubscribe(this);
+    client->ConnectionFailed.Unsubscribe(this);
     client->Dispose();
 }
 

@@ -83,6 +83,7 @@ private:
     void StartMatch(MatchSettingsModel settings);
     void ConnectToRoom();
     void OnRoomConnected();
+    void OnRoomConnectionFailed(bool willRestore);
     void DropRoomConnection();
     void RecoverFromWrongState();
 
@@ -106,6 +107,8 @@ private:
     void OnRelayJoinedLobby();
     void OnJoinRoomFailed(short returnCode, const std::string& message);
     Routine OnJoinRoomFailedRoutine(short returnCode);
+    // The way into the match is closed for good: the saved match goes, and the search ends.
+    void GiveUpJoining();
     void OnMasterClientSwitched(const std::string& userId);
     void GameOver();
 
@@ -154,6 +157,8 @@ private:
     bool _isOwner = false;
     bool _isGiveUp = false;
     bool _isPvPBusted = false;
+    // The current room connection has been open at some time.
+    bool _isRoomConnected = false;
 
     int _joinRoomFailed = 0;
     RoutineTaskPtr _joinRoomFailedRoutine;
