@@ -3,6 +3,7 @@
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
 #include "combat/skills/dice_elemental_skill.h"
+#include "popups/battle/info_popup.h"
 #include "tests/combat/arena.h"
 
 namespace pipfort {
@@ -156,6 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     return shown;
                                 }}),
     [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
+
+TEST_F(Arena, AResourceDieShowsItsGainOverItselfWhileItIsDragged) {
+    Open(DiceType::resource, {10, 1});
+    const Dice& dice = Put(DiceType::resource, 1, 0);
+    Press(SlotPosition(0));
+    window.Move(SlotPosition(7));
+    Seconds(1.1);
+    const Vec2 held = dice.Owner().WorldPosition();
+    ASSERT_GT(Distance(held, View().Field(true)[0]->Owner().WorldPosition()), 0.5f);
+
+    std::vector<Vec2> shown;
+    for (const Ref<InfoPopup>& popup : View().InfoPopupPoolingObjects->pooledObjects) {
+        if (popup->Owner().IsActive() && popup->ShownText() == "+10")
+            shown.push_back(popup->Owner().WorldPosition());
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].x, held.x, 0.01f);
+}
 
 TEST_F(Arena, AMineSetOffJustBeforeItsTimeIsUpHitsOnce) {
     Open(kPlain, {});
