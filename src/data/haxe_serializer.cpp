@@ -5,6 +5,7 @@
 #include "data/base64.h"
 #include "data/data_error.h"
 #include "data/expando_object.h"
+#include "data/number_text.h"
 #include "data/overloaded.h"
 #include "data/percent_encoding.h"
 
@@ -28,7 +29,7 @@ void HaxeSerializer::Serialize(const Value& value) {
             [&](bool flag) { _output += flag ? 't' : 'f'; },
             [&](int number) { _output += number == 0 ? "z" : 'i' + std::to_string(number); },
             [&](int64_t number) { _output += 'i' + std::to_string(number); },
-            [&](std::floating_point auto) { SerializeFloat(value); },
+            [&](std::floating_point auto number) { SerializeFloat(number); },
             [](const std::shared_ptr<ValueObject>&) { throw DataError("An object has no Haxe encoding"); },
         },
         value.Held());
@@ -62,14 +63,15 @@ void HaxeSerializer::SerializeCounted(char token, std::string_view content) {
     _output.append(1, token).append(std::to_string(content.size())).append(":").append(content);
 }
 
-void HaxeSerializer::SerializeFloat(const Value& value) {
-    const double number = value.To<double>().value();
+// As many digits as it takes to read back the same number, as a float or as a double.
+template <std::floating_point T>
+void HaxeSerializer::SerializeFloat(T number) {
     if (std::isnan(number)) {
         _output += 'k';
     } else if (std::isinf(number)) {
         _output += number < 0 ? 'm' : 'p';
     } else {
-        _output += 'd' + value.ToString();
+        _output += 'd' + ShortestForm(number);
     }
 }
 

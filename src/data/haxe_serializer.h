@@ -1,6 +1,7 @@
 // Writes a value in the Haxe serialization format, the text that the auth, game and room sockets carry.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,8 @@ private:
     void SerializeRecord(const ExpandoObject& record);
     void SerializeList(const std::vector<Value>& list);
     void SerializeCounted(char token, std::string_view content);
-    void SerializeFloat(const Value& value);
+    template <std::floating_point T>
+    void SerializeFloat(T number);
 
     std::string _output;
     std::unordered_map<std::string, size_t> _stringIndices;

@@ -198,7 +198,9 @@ Value HaxeUnserializer::ReadStringReference() {
 Value HaxeUnserializer::ReadFloat() {
     const size_t start = _position;
     while (IsFloatCharacter(Peek())) ++_position;
-    const std::optional<float> number = Value(_text.substr(start, _position - start)).To<float>();
+    // Haxe writes doubles: one beyond the float's range reads as an infinity, and one too small for it as a
+    // zero of its sign.
+    const std::optional<float> number = ReadDecimal<float>(_text.substr(start, _position - start));
     if (!number) throw DataError("Invalid float");
     return *number;
 }

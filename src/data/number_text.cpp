@@ -1,6 +1,7 @@
 #include "data/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,6 +42,16 @@ bool IsTiny(std::string_view literal) {
     return exponent ? point + *exponent < firstSignificant : exponentText.starts_with('-');
 }
 
+template <typename T>
+std::string Shortest(T number) {
+    // Enough for the longest double, "-2.2250738585072014e-308".
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    std::string text(digits.data(), end);
+    std::ranges::replace(text, 'e', 'E');
+    return text;
+}
+
 }  // namespace
 
 std::optional<int> HexDigitValue(int character) {
@@ -79,6 +90,14 @@ std::string GeneralForm(float number) {
 
 std::string GeneralForm(double number) {
     return WithSignificantDigits(number, kDoubleDigits);
+}
+
+std::string ShortestForm(float number) {
+    return Shortest(number);
+}
+
+std::string ShortestForm(double number) {
+    return Shortest(number);
 }
 
 }  // namespace pipfort

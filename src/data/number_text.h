@@ -28,4 +28,9 @@ std::optional<T> ReadDecimal(std::string_view text);
 std::string GeneralForm(float number);
 std::string GeneralForm(double number);
 
+// The fewest digits that read back as the same float or double, sign of a zero kept, with an "E" before an
+// exponent: "16777216", "0.30000000000000004", "-0", "1E+20". For finite numbers.
+std::string ShortestForm(float number);
+std::string ShortestForm(double number);
+
 }  // namespace pipfort

@@ -2,6 +2,8 @@
 #include "battle/game_controller.h"
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
+#include "combat/skills/dice_elemental_skill.h"
+#include "popups/battle/info_popup.h"
 #include "tests/combat/arena.h"
 
 namespace pipfort {
@@ -100,15 +102,78 @@ TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
 
     EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 9);
     EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 8);
-    EventController::Invoke<EventMessage::RemoveSilence>(8);
+    EventController::Invoke<EventMessage::RemoveSilence>(9);
     swapNothing();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 1);
-    EventController::Invoke<EventMessage::RemoveSilence>(9);
+    EventController::Invoke<EventMessage::RemoveSilence>(8);
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
 
     EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, 9);
     EventController::Invoke<EventMessage::DisableSilence>();
     EXPECT_FLOAT_EQ(neighbour.AttackSpeed(), 0.9f);
+}
+
+struct SilenceCase {
+    DiceType type;
+    Arena::Effects effects;
+    // What the skill of a grade 2 die in slot 0 does, beside a plain grade 2 die on the other board: 1 while
+    // the skill works, and 0 while it does not.
+    float (*measure)(Arena&);
+};
+
+class SilencedSkill : public Arena, public testing::WithParamInterface<SilenceCase> {};
+
+// A second boss takes the silence over: only it can lift it.
+TEST_P(SilencedSkill, AnswersToTheLatestBoss) {
+    const auto& [type, effects, measure] = GetParam();
+    Open(type, effects);
+    Put(kPlain, 2, 2, false);
+    Put(type, 2, 0);
+    Seconds(0.3);
+    std::vector<float> works{measure(*this)};
+    for (const auto& [silences, bossId] : {std::pair(true, 9), {true, 8}, {false, 9}, {false, 8}}) {
+        if (silences) {
+            EventController::Invoke<EventMessage::SendSilence>(SkillModel{0, true, 0, 0, 0, 0}, bossId);
+        } else {
+            EventController::Invoke<EventMessage::RemoveSilence>(bossId);
+        }
+        works.push_back(measure(*this));
+    }
+    EXPECT_THAT(works, ElementsAre(1, 0, 0, 0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SilencedSkill,
+    testing::Values(SilenceCase{DiceType::time,
+                                {50},
+                                [](Arena& arena) { return 2 * (1 - arena.At(2, false)->AttackSpeed()); }},
+                    SilenceCase{DiceType::elemental,
+                                {2, 1, 1},
+                                [](Arena& arena) {
+                                    float shown = 0;
+                                    for (const auto* orb :
+                                         arena.View().effectParent->GetAllInTree<ElementalProjectile>())
+                                        shown += orb->Owner().IsActive() ? 0.5f : 0;
+                                    return shown;
+                                }}),
+    [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
+
+TEST_F(Arena, AResourceDieShowsItsGainOverItselfWhileItIsDragged) {
+    Open(DiceType::resource, {10, 1});
+    const Dice& dice = Put(DiceType::resource, 1, 0);
+    Press(SlotPosition(0));
+    window.Move(SlotPosition(7));
+    Seconds(1.1);
+    const Vec2 held = dice.Owner().WorldPosition();
+    ASSERT_GT(Distance(held, View().Field(true)[0]->Owner().WorldPosition()), 0.5f);
+
+    std::vector<Vec2> shown;
+    for (const Ref<InfoPopup>& popup : View().InfoPopupPoolingObjects->pooledObjects) {
+        if (popup->Owner().IsActive() && popup->ShownText() == "+10")
+            shown.push_back(popup->Owner().WorldPosition());
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].x, held.x, 0.01f);
 }
 
 TEST_F(Arena, AMineSetOffJustBeforeItsTimeIsUpHitsOnce) {

@@ -13,6 +13,9 @@
 namespace pipfort {
 namespace {
 
+// An event code that the game does not use.
+constexpr std::uint8_t kMarkerCode = 200;
+
 struct BarePool : relay::ObjectPool {
     Object* Instantiate(const std::string& name, bool /*isCreatedLocally*/) override {
         return &Object::Instantiate({"peer's " + name, {}, {}}, nullptr, false);
@@ -72,10 +75,13 @@ protected:
     }
 
     relay::Client peer{sockets};
+    // The codes of the events that the peer heard, in order.
+    std::vector<std::uint8_t> heardCodes;
 
 private:
     void OnEvent(std::uint8_t code, const relay::Value& payload, const relay::MessageInfo&) override {
         _heard[code] = payload;
+        heardCodes.push_back(code);
     }
 
     LocalServer _server;
@@ -158,6 +164,25 @@ TEST_F(TwoClients, WhatTheOldMasterLeftUndoneDoesNotLastForGood) {
     Seconds(0.1);
     EXPECT_FALSE(dice.IsSilenced());
     EXPECT_FALSE(dissolving.IsActive());
+}
+
+// Whatever the skills send as they let go of their neighbours reaches the other client before the swap.
+TEST_F(TwoClients, ACastlingIsSentOnceTheSkillsHaveLetGo) {
+    struct Marker : Tracked {
+        explicit Marker(relay::Client& room) : room(room) {}
+        void OnPreSwap() { room.SendEvent(kMarkerCode); }
+        relay::Client& room;
+    } marker{*room};
+    Meet(DiceType::castling, {});
+    EventController::AddListener<EventMessage::PreSwap>(&marker, &Marker::OnPreSwap);
+    Put(DiceType::castling, 1, 0);
+    Put(kPlain, 1, 9);
+    Drag(0, 9);
+    EventController::RemoveListener<EventMessage::PreSwap>(&marker, &Marker::OnPreSwap);
+    Heard(relay_event::kSwap);
+    std::erase_if(heardCodes,
+                  [](std::uint8_t code) { return code != kMarkerCode && code != relay_event::kSwap.code; });
+    EXPECT_THAT(heardCodes, testing::ElementsAre(kMarkerCode, relay_event::kSwap.code));
 }
 
 TEST_F(TwoClients, OrbsTakeOnlyTheNumbersBeforeTheEndOfAnAngleList) {

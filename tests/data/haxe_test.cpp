@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -37,6 +39,45 @@ TEST(Haxe, WritesTheseTextsAndReadsThemBack) {
         EXPECT_EQ(HaxeUnserializer::Run(text).ToString(), value.ToString());
     }
     EXPECT_THROW(HaxeSerializer::Run(std::make_shared<ValueObject>()), DataError);
+}
+
+TEST(Haxe, NumbersAreWrittenWithTheDigitsThatTellThemApart) {
+    const std::pair<Value, const char*> written[] = {
+        {16777216.0f, "d16777216"},
+        {0.30000000000000004, "d0.30000000000000004"},
+        {-0.0f, "d-0"},
+        {-0.0, "d-0"},
+        {1e-7f, "d1E-07"},
+        {std::numeric_limits<double>::max(), "d1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "d5E-324"},
+    };
+    for (const auto& [value, text] : written) EXPECT_EQ(HaxeSerializer::Run(value), text);
+
+    const float floats[] = {16777216,
+                            0.1f,
+                            std::nextafter(1.0f, 2.0f),
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min()};
+    for (const float number : floats) {
+        const List back = HaxeUnserializer::Run(HaxeSerializer::Run(MakeList({number}))).AsList();
+        ASSERT_TRUE(back->at(0).Is<float>()) << number;
+        EXPECT_EQ(std::bit_cast<uint32_t>(*back->at(0).If<float>()), std::bit_cast<uint32_t>(number))
+            << number;
+    }
+}
+
+// The other end writes doubles, which are read as floats.
+TEST(Haxe, DoublesBeyondTheRangeOfAFloatReadAsItsEnds) {
+    const List list = HaxeUnserializer::Run("ad3.5E+38d-1e39d1E-50d-1E-50d1.7976931348623157E+308h").AsList();
+    std::vector<float> values;
+    std::vector<bool> negative;
+    for (const Value& value : *list) {
+        values.push_back(value.To<float>().value_or(NAN));
+        negative.push_back(std::signbit(values.back()));
+    }
+    EXPECT_THAT(values, ElementsAre(INFINITY, -INFINITY, 0, 0, INFINITY));
+    EXPECT_THAT(negative, ElementsAre(false, true, false, true, false));
 }
 
 TEST(Haxe, ReadsWhatItNeverWrites) {

@@ -26,6 +26,19 @@ TEST_F(Path, DistancesAreEvenHoweverTheHandlesLieAndWrapAtTheEnds) {
     EXPECT_EQ(line.GetPositionAtDistance(NAN).x, 0);
 }
 
+TEST_F(Path, TheTableMeasuresAllButItsLastSampleAndFindsTheWholeMeasuredLength) {
+    const BezierSpline& line = Make({{0, 0}, {1, 0}, {2, 0}, {10, 0}});
+    ASSERT_EQ(line.Lengths().size(), 400u);
+    ASSERT_EQ(line.LengthsTime().size(), 400u);
+    EXPECT_EQ(line.Lengths().back(), 0);
+    EXPECT_EQ(line.LengthsTime().back(), 0);
+    EXPECT_FLOAT_EQ(line.LengthsTime()[398], 398.0f / 400);
+    EXPECT_EQ(line.TotalLength(), line.Lengths()[398]);
+    // Between the last two samples that were measured.
+    const float lastStep = (line.Lengths()[397] + line.Lengths()[398]) / 2;
+    EXPECT_NEAR(line.GetPositionAtDistance(lastStep).x, lastStep, 0.001);
+}
+
 TEST_F(Path, TheLanesAreLongEnoughAndTheCoopOnesJoinInTime) {
     std::vector<BezierSpline*> lanes;
     for (int lane = 0; lane < field::kLaneCount; ++lane) {

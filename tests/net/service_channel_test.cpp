@@ -1,6 +1,7 @@
 #include "data/data_error.h"
 #include "data/pack_array.h"
 #include "net/service/pack_conversion.h"
+#include "net/service/parlo_service_client.h"
 #include "net/service/parlo_service_communicator.h"
 #include "tests/net/scripted_test.h"
 
@@ -66,6 +67,46 @@ TEST_F(ServiceChannelTest, GarbageAndOtherRequestsAnswersAreIgnored) {
     Settle();
     EXPECT_THAT(codes, ElementsAre("unnumbered"));
     EXPECT_TRUE(channel.Ready());
+}
+
+// {"t": "chat.msg", "errorCode": "ok", "data": {"v": ...}}, where `value` is the encoded value of "v".
+Bytes Message(const Bytes& value) {
+    constexpr std::string_view kStart =
+        "\x83\xA1t\xA8"
+        "chat.msg\xA9"
+        "errorCode\xA2"
+        "ok\xA4"
+        "data\x81\xA1v";
+    Bytes frame;
+    frame.reserve(kStart.size() + value.size());
+    frame.assign(kStart.begin(), kStart.end());
+    frame.insert(frame.end(), value.begin(), value.end());
+    return frame;
+}
+
+// A 32-bit length or count after its lead byte, then `size` copies of `filler`.
+Bytes Counted(std::uint8_t lead, std::uint32_t size, std::uint8_t filler) {
+    Bytes value{lead, static_cast<std::uint8_t>(size >> 24), static_cast<std::uint8_t>(size >> 16),
+                static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
+    value.resize(value.size() + size, filler);
+    return value;
+}
+
+TEST_F(ServiceChannelTest, AFrameBeyondTheBoundIsDroppedUnread) {
+    std::vector<std::size_t> received;
+    channel.MessageReceived.Subscribe([&](const Record& message) {
+        if (message->SafeGetString("t") == "chat.msg")
+            received.push_back(message->GetRecord("data")->ToJSONString().size());
+    });
+    Start();
+    constexpr std::uint32_t kNils = 16 << 20;
+    server.SendFrame(Message(Counted(0xDD, kNils, 0xC0)));
+    // A string that fills the largest frame that is read.
+    const auto length =
+        static_cast<std::uint32_t>(ParloServiceClient::kMaxFrameBytes - Message(Counted(0xDB, 0, 0)).size());
+    server.SendFrame(Message(Counted(0xDB, length, 'x')));
+    Settle();
+    EXPECT_THAT(received, ElementsAre(std::string_view(R"({"v":""})").size() + length));
 }
 
 TEST_F(ServiceChannelTest, AnOfflineServiceIsAskedFourTimesASecondApart) {

@@ -98,8 +98,10 @@ void MergeActions::JokerMergeAction(Dice& placedDice, Dice& dice) {
 
 void MergeActions::Swap(Dice& placedDice, Dice& dice) {
     if (placedDice.CurrentGrade() != dice.CurrentGrade()) return;
+    // The skills let go of their neighbours before the other client hears of the swap.
+    EventController::Invoke<EventMessage::PreSwap>();
     relay_event::kSwap.Send(dice.diceSlot->index, placedDice.diceSlot->index);
-    ExchangeDice(placedDice, dice);
+    MoveDice(placedDice, dice);
     placedDice.StoreSlot();
     dice.StoreSlot();
 }
@@ -122,6 +124,10 @@ void MergeActions::DefaultMergeAction(Dice& placedDice, Dice& dice) {
 
 void ExchangeDice(Dice& first, Dice& second) {
     EventController::Invoke<EventMessage::PreSwap>();
+    MoveDice(first, second);
+}
+
+void MoveDice(Dice& first, Dice& second) {
     DiceSlot& firstSlot = *first.diceSlot;
     second.diceSlot->Place(first);
     firstSlot.Place(second);

@@ -21,5 +21,7 @@ struct MergeActions {
 
 // Two dice change places, between the notices that make the skills let go of their neighbours and look again.
 void ExchangeDice(Dice& first, Dice& second);
+// The same, for a caller that has sent the first notice itself.
+void MoveDice(Dice& first, Dice& second);
 
 }  // namespace pipfort

@@ -32,8 +32,8 @@ void StandingSkill::OnEnable() {
 }
 
 void StandingSkill::OnSilence(const SkillModel& skill, int bossId) {
-    // Like its die, it stays with the first of two bosses.
-    if (IsSilenced() || !_dice.IsAt(skill.id, skill.isP)) return;
+    // Unlike its die, it answers to the latest of two bosses: in co-op both may silence it.
+    if (!_dice.IsAt(skill.id, skill.isP)) return;
     _bossId = bossId;
     Suspend();
 }

@@ -28,7 +28,8 @@ protected:
     Subscriptions _subscriptions;
 };
 
-// A skill that works all the time, except from a boss's silence until that boss lifts it.
+// A skill that works all the time, except from a boss's silence until the boss that silenced it last
+// lifts it.
 class StandingSkill : public DiceSkill {
 public:
     using DiceSkill::DiceSkill;

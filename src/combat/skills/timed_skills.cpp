@@ -57,7 +57,8 @@ Routine DiceResourceSkill::Run() {
         while (_dice.IsSilenced()) co_await NextFrame();
         const float gain = GradedEffect1(*_dice.Stats());
         GameController::PlusSP(TruncateToInt(gain), _dice.isPlayer);
-        GameController::InfoPopup("+", gain, kGainFontSize, Home(), kGainColor, false);
+        // Over the die, also while a finger drags it away from its slot.
+        GameController::InfoPopup("+", gain, kGainFontSize, Owner().WorldPosition(), kGainColor, false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "mobs/path/bezier_spline.h"
 
+#include <span>
+
 #include "engine/base/log.h"
 #include "mobs/path/bezier.h"
 
@@ -35,20 +37,21 @@ Vec2 BezierSpline::GetVelocity(float t) const {
     return Bezier::GetFirstDerivative(p[0], p[1], p[2], p[3], within);
 }
 
-// The samples stop two short of t = 1, so the measured path ends a hair before the last point.
+// The samples stop two short of t = 1, so the measured path ends a hair before the last point. The table's
+// last entry is never filled and stays 0.
 void BezierSpline::ComputeLengths() {
     if (_points.empty()) return Log::Error("There is no points (ComputeLengths)");
     const int samples = ControlPointCount() * kSamplesPerPoint;
-    _lengths.clear();
-    _lengthsTime.clear();
+    _lengths.assign(samples, 0);
+    _lengthsTime.assign(samples, 0);
     _totalLength = 0;
     Vec2 previous = GetPoint(0);
     for (int i = 0; i < samples - 1; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(samples);
         const Vec2 point = GetPoint(t);
         _totalLength += Distance(point, std::exchange(previous, point));
-        _lengths.push_back(_totalLength);
-        _lengthsTime.push_back(t);
+        _lengths[i] = _totalLength;
+        _lengthsTime[i] = t;
     }
 }
 
@@ -58,7 +61,9 @@ Vec2 BezierSpline::GetPositionAtDistance(float distance, bool reverse) const {
     if (distance >= _totalLength) return _points.back();
     if (!(distance > 0)) return _points.front();
 
-    const auto next = std::ranges::lower_bound(_lengths, distance) - _lengths.begin();
+    // The filled entries only: the empty last one would break their order.
+    const auto filled = std::span(_lengths).first(_lengths.size() - 1);
+    const auto next = std::ranges::lower_bound(filled, distance) - filled.begin();
     const float share = (distance - _lengths[next - 1]) / (_lengths[next] - _lengths[next - 1]);
     return GetPoint(Lerp(_lengthsTime[next - 1], _lengthsTime[next], share));
 }

@@ -17,6 +17,10 @@ public:
     BezierSpline(Object& owner, std::vector<Vec2> points);
 
     float TotalLength() const { return _totalLength; }
+    // The arc-length table, 100 samples for each control point: the length walked up to each sample, and
+    // the sample's `t`.
+    const std::vector<float>& Lengths() const { return _lengths; }
+    const std::vector<float>& LengthsTime() const { return _lengthsTime; }
     // A distance beyond either end wraps around. With `reverse` it is measured from the end.
     Vec2 GetPositionAtDistance(float distance, bool reverse = false) const;
     // The turn, in degrees, that lays an upright thing across the path.

@@ -12,6 +12,7 @@ namespace {
 
 // Null for a frame that holds no map.
 Record DecodeFrame(ByteSpan frame) {
+    if (frame.size() > ParloServiceClient::kMaxFrameBytes) return nullptr;
     try {
         const PackValue value = PackValue::ParseFromBytes(frame);
         return value.ValueType() == PackType::Map ? ConvertToExpandoObject(value.AsMap()) : nullptr;
