@@ -1,4 +1,5 @@
 // Buying, merging and powering up, by taps and drags on the real scene.
+#include "app/common_controller.h"
 #include "app/prefs.h"
 #include "battle/game_controller.h"
 #include "engine/ui/progress_bar.h"
@@ -284,6 +285,20 @@ TEST_F(BoardTest, TheEndClearsEmotesAndLetsNoMoreIn) {
     EXPECT_FALSE(Find("PopupEmotion"));
     Receive(39, 2);
     EXPECT_FALSE(Find("PopupEmotion"));
+}
+
+// The fading tray covers its button, but any other ask for it must wait for it to go too.
+TEST_F(BoardTest, TheEmoteTrayOpensAgainOnlyOnceTheLastHasGone) {
+    Start();
+    Tap("EmoteButton");
+    Seconds(0.5);
+    Tap("Emote3");
+    CommonController::ShowPopup<IPopupEmotionChooserService>();
+    Seconds(2);
+    EXPECT_FALSE(Find("PopupEmotionChooser"));
+
+    Tap("EmoteButton");
+    EXPECT_TRUE(Find("PopupEmotionChooser"));
 }
 
 TEST_F(BoardTest, EmotesShowUnlessMutedAndGivingUpAsksFirst) {

@@ -282,6 +282,21 @@ TEST_F(TwoPlayers, AnInvitationThatFindsThePlayerBusyDoesNotBlockTheNext) {
     expectRefusal();
 }
 
+// Cat is not answered: her invitation waits on Ann's screen until the battle takes it away.
+TEST_F(TwoPlayers, AnAcceptanceLeavesAnInvitationThatCrossedItOpen) {
+    LockstepGame& cat = world.Join();
+    InviteBob(GameMode::PvP);
+    Invite(cat, ann.UserId(), GameMode::PvE);
+    ExpectSearchState(cat, "Waiting for an answer…", true);
+    ann.Await("PopupInvite");
+
+    bob.Tap("PopupInvite/ConfirmButton");
+    ExpectOneBattle(GameMode::PvP);
+    EXPECT_FALSE(ann.IsVisible("PopupInvite"));
+    cat.Step(2);
+    ExpectSearchState(cat, "Waiting for an answer…", true);
+}
+
 TEST_F(TwoPlayers, AStaleInvitationShowsNoPopupAndLeavesThePlayerFree) {
     bob.SetClockError(5 * 60 + 2);
     bob.Restart();

@@ -1,6 +1,7 @@
 // The main menu, by taps in the real game.
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "tests/scenarios/player_steps.h"
 #include "tests/support/lockstep.h"
 #include "tests/support/seeded_game.h"
@@ -224,6 +225,49 @@ TEST(Menu, WithoutKeysTheCoopButtonCountsDownAndOffersThem) {
 
     game.Tap("PvEButton");
     game.Await("PopupConfirmAction");
+}
+
+// The account may tell that the tutorial is over while its last step still darkens the menu.
+TEST(Menu, TheTutorialsLastStepEndsWithATouchAfterTheAccountHasEndedIt) {
+    Lockstep world;
+    LockstepGame& game = world.Join([](Player& player) { player.gameCount = 0; });
+    game.Quit();
+    const std::string preferences = game.Profile() + "/preferences.json";
+    GameProcess::Json stored = GameProcess::Json::parse(ReadFile(preferences).value());
+    stored["com.tarvik.parlo.Tutorial"] = 1;
+    WriteFileAtomically(preferences, stored.dump());
+    game.Restart();
+    game.Await("PopupInput");
+    EXPECT_TRUE(game.IsVisible("TutorialFade"));
+
+    // Keys that came due meanwhile make the next answer fetch the account again.
+    world.Server().SeedPlayer(game.UserId(), [](Player& player) {
+        player.gameCount = 1;
+        player.pveKeys = 0;
+        player.pveKeysRefillAt = player.registeredAt;
+    });
+    game.Tap("PopupInput/InputField");
+    game.Do("type Ann");
+    game.Tap("PopupInput/ConfirmButton");
+    game.AwaitGone("PopupInput");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Text("PvEKeysText") == "5/5"; }));
+
+    game.Tap("TutorialFade");
+    game.AwaitGone("TutorialFade", 2);
+    game.Tap("PvPButton");
+    game.Await("PopupChooseBattle");
+}
+
+// A second of the countdown is told only once it has gone by.
+TEST(Menu, TheKeyCountdownStartsOneSecondIn) {
+    SeededGame game([](Player& player) {
+        player.pveKeys = 0;
+        player.pveKeysRefillAt = player.registeredAt + 5400;
+    });
+    ASSERT_TRUE(game.StepUntil([&] { return game.Text("PvEKeysText") == "0/5"; }));
+    EXPECT_EQ(game.Text("KeysTimerText"), "");
+    game.Step(1);
+    EXPECT_THAT(game.Text("KeysTimerText"), testing::StartsWith("01:2"));
 }
 
 }  // namespace

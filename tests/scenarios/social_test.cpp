@@ -269,6 +269,31 @@ TEST(Leaderboards, ReusedRowsShowNothingOfTheirEarlierPlayers) {
     EXPECT_FALSE(game.IsVisible("PopupUserInfo"));
 }
 
+// A co-op row holds two players, and is wider for it; the player's own row stands out on either board.
+TEST(Leaderboards, CoopRowsAreWiderAndThePlayersOwnWiderStill) {
+    Lockstep world;
+    LockstepGame& game = world.Join([](server::Player& player) { player.rating = player.pveMaxWave = 5; });
+    world.Server().SeedPlayer(world.Server().CreateAccount().id, [](server::Player& rival) {
+        rival.name = "Rival";
+        rival.rating = 3000;
+        rival.pveMaxWave = 50;
+    });
+    game.Restart();
+    game.Await("MainScene");
+    OpenPage(game, "LeaderboardTab");
+    const auto width = [&](const std::string& row) {
+        return game.Describe(row + "/Card")["rect"][2].get<int>();
+    };
+
+    // In steps of the window's pixels, whatever its scale.
+    const int duel = width(RowWith(game, "PvPList", "PlaceText", "1"));
+    const int step = width(RowWith(game, "PvPList", "PlaceText", "2")) - duel;
+    EXPECT_GT(step, 0);
+    OpenPage(game, "PvETab");
+    EXPECT_EQ(width(RowWith(game, "PvEList", "PlaceText", "1 Wave 50")), duel + step);
+    EXPECT_EQ(width(RowWith(game, "PvEList", "PlaceText", "2 Wave 5")), duel + 2 * step);
+}
+
 }  // namespace
 
 }  // namespace pipfort

@@ -25,6 +25,8 @@ public:
         _removals.emplace_back([=] { EventController::RemoveListener(event, owner, handler); });
     }
 
+    bool IsEmpty() const { return _removals.empty(); }
+
     void Clear() {
         for (const auto& remove : std::exchange(_removals, {})) remove();
     }

@@ -80,7 +80,7 @@ void MenuBattle::OnStart() {
     _subscriptions.Add<EventMessage::OnRelayDisconnect>(this, &MenuBattle::OnRelayDisconnect);
     _subscriptions.Add<EventMessage::StopMatchSearching>(this, &MenuBattle::OnStopMatchSearching);
     _subscriptions.Add<EventMessage::RewardAdAvailabilityChange>(this,
-                                                                 &MenuBattle::OnRewardAdAvailabilityChange);
+                       &MenuBattle::OnRewardAdAvailabilityChange);
     InitPvPAdButton();
     _pvpBoostEffect->SetActive(MainController::IsPvPBusted());
 }
@@ -122,12 +122,13 @@ void MenuBattle::StartPvEButton() {
 void MenuBattle::SetButtons() {
     // On a new device it is the attributes that tell that the tutorial is over.
     RefreshPvPAdButton();
-    _tutorialSubscriptions.Clear();
     if (CurrentTutorialStage() >= TutorialStage::Done) {
+        // A step that is still armed ends with the next touch, which takes the fade and the highlight away.
         _pvpButton->SetAction(this, &MenuBattle::StartPvPButton);
         return;
     }
-    _tutorialSubscriptions.Add<EventMessage::Restore>(this, &MenuBattle::Restore);
+    if (_tutorialSubscriptions.IsEmpty())
+        _tutorialSubscriptions.Add<EventMessage::Restore>(this, &MenuBattle::Restore);
     _pvpButton->Owner().SetSortOverride(kAboveTutorialFade);
     _pvpButton->SetAction(this, &MenuBattle::StartTutorialPvPButton);
 }
@@ -143,6 +144,7 @@ void MenuBattle::Restore() {
     // The hint and its arrow go with it.
     MainSceneManager::Instance()->tutorialFade->SetActive(false);
     SetButtons();
+    _tutorialSubscriptions.Clear();
 }
 
 // --- Rewarded ads
@@ -197,11 +199,15 @@ void MenuBattle::InitPvEButton(int pveKeys, int pveMaxKeys, int pveKeysRefreshPe
     RefreshPvEAdButton();
 }
 
-// Offered every frame and written only while it shows, as the player may be on another page.
+// Offered every frame and written only while it shows, as the player may be on another page. Each second is
+// told once it has gone, so the first count, a second in, is already one below the period.
 Routine MenuBattle::PvEKeysTimerRoutine(int time) {
-    const double end = Time::Now() + time;
+    const double start = Time::Now();
+    const double end = start + time;
     for (double left = time; left > 0; left = end - Time::Now()) {
-        _timerText->SetTextWhileDrawn(FormatHoursMinutesSeconds(static_cast<int>(std::ceil(left))));
+        if (Time::Now() - start >= 1) {
+            _timerText->SetTextWhileDrawn(FormatHoursMinutesSeconds(static_cast<int>(std::ceil(left))));
+        }
         co_await NextFrame();
     }
     _timerText->SetText(FormatHoursMinutesSeconds(0));

@@ -6,7 +6,8 @@ void PopupEmotionChooserService::Fill(PopupEmotionChooser& view, const PopupArgs
     for (int id = 0; id < kEmoteCount; ++id) {
         view.emoteButtons[id]->SetAction([this, id] {
             _emoteService.SendEmote(id);
-            HidePopup();
+            // Kept until it has faded out, so that the tray cannot open again over itself.
+            if (const Ref<UIPopup> popup = Popup()) popup->Hide();
         });
     }
 }

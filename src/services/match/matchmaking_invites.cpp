@@ -65,11 +65,6 @@ std::optional<InviteModel> MatchmakingService::ReadAwaitedAnswer(const Record& d
 void MatchmakingService::OnPrivateAccepted(const Record& data) {
     auto answer = ReadAwaitedAnswer(data);
     if (!answer) return;
-    // An invitation that crossed this player's own can no longer be taken up.
-    if (_isInvited && _invite) {
-        InviteCancel(false, _invite->userID, _invite->gameID);
-        _popupService.HidePopup<IPopupInviteService>();
-    }
     _invite = std::move(answer);
     StartSearchInMenu(_expectedPvP, _invite->gameID);
 }

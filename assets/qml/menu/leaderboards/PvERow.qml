@@ -8,6 +8,7 @@ BoardRow {
     id: root
 
     height: 500
+    widen: own ? 200 : 100
 
     Card {
         id: banner
