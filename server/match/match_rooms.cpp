@@ -6,11 +6,13 @@
 #include "server/core/endpoint.h"
 #include "server/relay/relay.h"
 #include "server/storage/database.h"
+#include "server/tables/tables.h"
 
 namespace pipfort::server {
 namespace {
 
 constexpr const char* kFinish = "game.finish";
+constexpr const char* kTooSoon = "tooSoon";
 constexpr int kBossLives = 2;
 
 // Until then both players must have reached the battle; the one who has is waiting under a popup.
@@ -42,8 +44,12 @@ MatchRooms::MatchRooms(Context& context, Relay& relay) : _context(context), _rel
 void MatchRooms::Start(Match match) {
     match.roomId = _ledger.Open(match);
     match.ownerId = match.sides[0].profile.id;
-    _context.database.AfterCommit([this, room = std::make_shared<Room>(Room{.match = std::move(match)})] {
+    const bool isCoop = !match.isPvp;
+    const MatchPace pace(isCoop ? _context.tables.coopPace : _context.tables.duelPace, isCoop);
+    auto opened = std::make_shared<Room>(Room{.match = std::move(match), .pace = pace});
+    _context.database.AfterCommit([this, room = std::move(opened)] {
         const Match& match = room->match;
+        room->openedAt = _context.scheduler.Now();
         _rooms[match.roomId] = room;
         room->startTimer = _context.scheduler.After(kStartSeconds, [this, room] {
             if (!HasBegun(*room)) CallOff(*room);
@@ -110,24 +116,31 @@ void MatchRooms::Ready(Request& request, Room& room) {
     request.Answer("isOwner", room.match.ownerId == request.UserId());
 }
 
+// The claim comes from the client that the realtime room has made its master, and that now runs the battle.
 void MatchRooms::SetOwner(Request& request, Room& room) {
     if (room.match.ownerId == request.UserId()) return;
+    const bool hasOwnerLeft = _relay.HasLeft(room.match.RoomName(), std::to_string(room.match.ownerId));
+    Require(IsMaster(room, request.UserId()) || hasOwnerLeft, "notMaster");
     room.previousOwnerId = std::exchange(room.match.ownerId, request.UserId());
     room.ownerChangedAt = _context.scheduler.Now();
 }
 
 void MatchRooms::WaveStart(Request& request, Room& room) {
     AcceptReport(request, room);
+    Require(room.pace.TryStartWave(_context.scheduler.Now() - room.openedAt), kTooSoon);
     ++room.match.wave;
 }
 
 void MatchRooms::MobDone(Request& request, Room& room) {
     Side* side = room.match.FindSide(request.Int("userID"));
-    const int cost = request.Flag("isBoss") ? kBossLives : 1;
+    const int mobId = request.Has("mobID") ? request.Int("mobID") : 0;
+    const bool isBoss = request.Flag("isBoss");
     Require(side != nullptr, kParamsWrong);
     AcceptReport(request, room);
+    Require(room.pace.CanLeak(_context.scheduler.Now() - room.openedAt, isBoss), kTooSoon);
 
-    side->lives = std::max(0, side->lives - cost);
+    if (mobId == 0 || room.leakedMobs.insert(mobId).second)
+        side->lives = std::max(0, side->lives - (isBoss ? kBossLives : 1));
     if (!room.match.isPvp) room.match.OpponentOf(*side).lives = side->lives;
     request.Answer("userID", side->profile.id);
     request.Answer("val", side->lives);
@@ -162,13 +175,16 @@ void MatchRooms::AwaitAbandonment(const std::shared_ptr<Room>& room) {
 // Only the client that runs the combat reports on it.
 void MatchRooms::AcceptReport(const Request& request, Room& room) {
     const int userId = request.UserId();
-    const relay::Room* realtime = _relay.FindRoom(room.match.RoomName());
-    const relay::Player* member = FindMember(realtime, userId);
-    const bool isMaster = member && member->seat == realtime->master;
     const bool wasOwner = userId == room.previousOwnerId &&
                           _context.scheduler.Now() - room.ownerChangedAt < kOwnerOverlapSeconds;
-    Require(userId == room.match.ownerId || isMaster || wasOwner, "wrongState");
+    Require(userId == room.match.ownerId || IsMaster(room, userId) || wasOwner, "wrongState");
     room.hasReports = true;
+}
+
+bool MatchRooms::IsMaster(const Room& room, int userId) const {
+    const relay::Room* realtime = _relay.FindRoom(room.match.RoomName());
+    const relay::Player* member = FindMember(realtime, userId);
+    return member && member->seat == realtime->master;
 }
 
 // A client that reaches the battle by a rejoin sends no "game.ready", but does tell the realtime room.

@@ -4,10 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "server/core/scheduler.h"
 #include "server/core/session.h"
 #include "server/match/match_ledger.h"
+#include "server/match/match_pace.h"
 
 namespace pipfort::server {
 
@@ -29,6 +31,10 @@ public:
 private:
     struct Room {
         Match match;
+        MatchPace pace;
+        double openedAt = 0;
+        // Those that have cost lives; the game names none, with 0.
+        std::set<int> leakedMobs;
         bool isOver = false;
         // A report has come, so the battle is on whoever did or did not say that they were ready.
         bool hasReports = false;
@@ -57,6 +63,7 @@ private:
     void EndVisit(Session::Id session);
 
     void AcceptReport(const Request& request, Room& room);
+    bool IsMaster(const Room& room, int userId) const;
     bool HasBegun(const Room& room) const;
     bool HasVisitors(const Room& room) const;
     void AwaitAbandonment(const std::shared_ptr<Room>& room);

@@ -62,6 +62,10 @@ std::optional<std::int16_t> Relay::TryEnter(RelayPeer& peer, const relay::wire::
 
 std::optional<std::int16_t> Relay::Create(RelayPeer& peer, const relay::wire::EnterRoom& request) {
     if (Find(request.name)) return join_error::kRoomExists;
+    // Whoever sets a room up is its first master, which for a match must be its owner, who comes first.
+    const auto reserved = _reservations.find(request.name);
+    if (reserved != _reservations.end() && reserved->second.at(0) != peer.UserId())
+        return join_error::kNotAdmitted;
     _rooms[request.name] =
         std::make_unique<RelayRoom>(_context.scheduler, request.name, request.options, peer,
                                     [this, name = request.name] { _rooms.erase(name); });

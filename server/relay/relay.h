@@ -23,7 +23,8 @@ public:
     explicit Relay(Context& context);
     ~Relay();
 
-    // Keeps a room name for these users. Anybody who is in a room of that name already is put out.
+    // Keeps a room name for these users, of whom only the first may set the room up. Anybody who is in a room
+    // of that name already is put out.
     void Reserve(const std::string& name, std::vector<std::string> userIds);
     // Ends the reservation. The members may stay, but nobody enters the room any more.
     void Release(const std::string& name);

@@ -183,6 +183,30 @@ void ReadProducts(const TableFile& table, Tables& tables) {
     }
 }
 
+// Only after the battle rules have been checked.
+void ReadPace(const TableFiles& files, Tables& tables) {
+    double rush = 1;
+    for (const TableRow& row : files.at("BossSkills").Rows()) {
+        if (row.Text("stringID") == "bossRush") rush = std::max(rush, row.Number("param1"));
+    }
+    const auto read = [&](const char* waveTable, const char* mode, BattlePace& pace) {
+        for (const TableRow& row : files.at(waveTable).Rows()) {
+            pace.waves.push_back({.minWave = row.Int("minWave"),
+                                  .maxWave = row.Int("maxWave"),
+                                  .mobs = row.Int("enemy1") + row.Int("enemy2") + row.Int("enemy3"),
+                                  .timeSpawnMin = row.Number("timeSpawnMin")});
+        }
+        for (const TableRow& row : files.at("Enemies").Rows()) {
+            if (!Contains(row.Text("gameMode"), mode)) continue;
+            const bool isBoss = row.Int("isBoss") > 0;
+            double& fastest = isBoss ? pace.fastestBoss : pace.fastestMob;
+            fastest = std::max(fastest, row.Number("speed") * (isBoss ? rush : 1));
+        }
+    };
+    read("EnemiesWaves", "pvp", tables.duelPace);
+    read("EnemiesWavesPVE", "pve", tables.coopPace);
+}
+
 }  // namespace
 
 Tables Tables::Load(const std::string& directory) {
@@ -200,6 +224,7 @@ Tables Tables::Load(const std::string& directory) {
     ReadMarket(files.at("BlackMarket"), tables);
     ReadProducts(files.at("Items"), tables);
     CheckBattleRules(files);
+    ReadPace(files, tables);
     return tables;
 }
 

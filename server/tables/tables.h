@@ -80,6 +80,22 @@ struct MarketRow {
     bool isNew = false;  // Prefers a dice type that the player lacks.
 };
 
+// What a row of a wave table says of how soon the next wave can come.
+struct WaveRow {
+    int minWave = 0;
+    int maxWave = 0;  // 0 for the rows of the waves that no other row covers.
+    int mobs = 0;
+    double timeSpawnMin = 0;  // Seconds after each mob, or each co-op pair.
+};
+
+// The quickest that a battle of one mode can go.
+struct BattlePace {
+    std::vector<WaveRow> waves;
+    // In world units a second, a boss at the height of its rush.
+    double fastestMob = 0;
+    double fastestBoss = 0;
+};
+
 // Maps are keyed by row id unless they say otherwise.
 struct Tables {
     // Throws std::runtime_error, naming table and row, when a file is unreadable or breaks a rule.
@@ -97,6 +113,8 @@ struct Tables {
     std::map<int, int> coinsForGems;               // By the gem amount.
     std::map<int, std::vector<MarketRow>> market;  // By position.
     std::map<std::string, int> gemsOfProduct;      // By store product id; passes give none.
+    BattlePace duelPace;
+    BattlePace coopPace;
 };
 
 }  // namespace pipfort::server

@@ -1,6 +1,8 @@
 #include <QWebSocket>
 
 #include "relay/wire.h"
+#include "server/game/variables.h"
+#include "server/match/match.h"
 #include "tests/server/match_fixture.h"
 
 namespace pipfort::server {
@@ -16,31 +18,77 @@ int Total(const Record& result, std::string_view key) {
     return total;
 }
 
+// By then any mob of the default tables may have reached a gate, and any boss.
+constexpr double kBossesHaveCome = 60;
+
+// A realtime client that holds its seat for as long as it lives.
+class RealtimeSeat {
+public:
+    RealtimeSeat(LocalServer& server, const LocalServer::Account& account, wire::EnterMode mode, int roomId)
+        : _server(server) {
+        QObject::connect(&_socket, &QWebSocket::connected, [this, account, mode, roomId] {
+            Send(wire::Hello{std::to_string(account.id), account.token});
+            Send(wire::EnterRoom{mode,
+                                 std::to_string(roomId),
+                                 {.playerTtlMs = relay::kUnlimitedTtl, .emptyRoomTtlMs = 110'000}});
+        });
+        QObject::connect(&_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) {
+            const wire::Message message = wire::Decode(relay::Bytes(frame.begin(), frame.end())).value();
+            if (const auto* refused = std::get_if<wire::RoomRefused>(&message)) _code = refused->code;
+            if (const auto* entered = std::get_if<wire::RoomEntered>(&message)) {
+                _code = 0;
+                _seat = entered->seat;
+                _master = entered->room.master;
+            }
+            if (const auto* changed = std::get_if<wire::MasterChanged>(&message)) _master = changed->master;
+        });
+        _socket.open(QString::fromStdString(server.SocketUrl(wire::kPath)));
+        _server.PumpUntil([this] { return _code.has_value(); });
+    }
+
+    // That of the refusal, or 0.
+    int Code() const { return _code.value(); }
+    bool IsMaster() const { return _seat != relay::kNoSeat && _master == _seat; }
+    relay::Seat Seat() const { return _seat; }
+
+    void Send(const wire::Message& message) {
+        const relay::Bytes frame = wire::Encode(message);
+        _socket.sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
+    }
+    void AwaitMaster() {
+        ASSERT_TRUE(_server.PumpUntil([this] { return IsMaster(); }));
+    }
+
+private:
+    LocalServer& _server;
+    QWebSocket _socket;
+    std::optional<int> _code;
+    relay::Seat _seat = relay::kNoSeat;
+    relay::Seat _master = relay::kNoSeat;
+};
+
 class MatchRoom : public MatchFixture {
 protected:
     // Asks the relay for a room and drops the connection again. Gives the code of the refusal, or 0.
     int EnterRealtime(const LocalServer::Account& account, wire::EnterMode mode, int roomId) {
-        QWebSocket socket;
-        std::optional<int> code;
-        const auto send = [&](const wire::Message& message) {
-            const relay::Bytes frame = wire::Encode(message);
-            socket.sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
-        };
-        QObject::connect(&socket, &QWebSocket::connected, [&] {
-            send(wire::Hello{std::to_string(account.id), account.token});
-            send(wire::EnterRoom{mode,
-                                 std::to_string(roomId),
-                                 {.playerTtlMs = relay::kUnlimitedTtl, .emptyRoomTtlMs = 110'000}});
-        });
-        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&](const QByteArray& frame) {
-            const wire::Message message = wire::Decode(relay::Bytes(frame.begin(), frame.end())).value();
-            if (const auto* refused = std::get_if<wire::RoomRefused>(&message)) code = refused->code;
-            if (std::holds_alternative<wire::RoomEntered>(message)) code = 0;
-        });
-        socket.open(QString::fromStdString(_server.SocketUrl(wire::kPath)));
-        _server.PumpUntil([&] { return code.has_value(); });
-        return code.value();
+        return RealtimeSeat(_server, account, mode, roomId).Code();
     }
+
+    // Both players of the match in its realtime room, as the owner sets it up.
+    void TakeSeats() {
+        _ownerSeat = std::make_unique<RealtimeSeat>(_server, _me, wire::EnterMode::Create, _roomId);
+        _otherSeat = std::make_unique<RealtimeSeat>(_server, _other, wire::EnterMode::Join, _roomId);
+        ASSERT_EQ(std::pair(_ownerSeat->Code(), _otherSeat->Code()), std::pair(0, 0));
+        ASSERT_TRUE(_ownerSeat->IsMaster());
+    }
+
+    static Record LeakOf(WireClient& room, int mobId, int userId) {
+        return Event(room, "game.mobDone",
+                     MakeRecord({{"mobID", mobId}, {"userID", userId}, {"isBoss", false}}));
+    }
+
+    std::unique_ptr<RealtimeSeat> _ownerSeat;
+    std::unique_ptr<RealtimeSeat> _otherSeat;
 };
 
 TEST_F(MatchRoom, AStrangerCanEnterNeitherRoomEvenByComingFirst) {
@@ -68,6 +116,7 @@ TEST_F(MatchRoom, APvpResultIsCreditedOnceAndAsAnnounced) {
     _server.SeedPlayer(_other.id, [](Player& player) { player.rating = 4; });
     const Player before = Me();
     Play(true, true);
+    Pass(kBossesHaveCome);
     EXPECT_EQ(IntOf(Leak(*_room, _me.id), "val"), 2);
     EXPECT_EQ(IntOf(Leak(*_room, _other.id, true), "val"), 1);
     EXPECT_EQ(IntOf(Leak(*_room, _other.id, true), "val"), 0);
@@ -100,7 +149,10 @@ TEST_F(MatchRoom, APvpResultIsCreditedOnceAndAsAnnounced) {
 
 TEST_F(MatchRoom, CoopSharesItsLivesAndCreditsAnAbsentPartner) {
     Play(false);
-    for (int wave = 0; wave < 4; ++wave) ExpectOk(Event(*_room, "game.waveStart"));
+    for (int wave = 0; wave < 4; ++wave) {
+        Pass(10);
+        ExpectOk(Event(*_room, "game.waveStart"));
+    }
     Leak(*_room, _me.id);
     Drop(_otherRoom);
     Pass(500);
@@ -122,18 +174,103 @@ TEST_F(MatchRoom, CoopSharesItsLivesAndCreditsAnAbsentPartner) {
 
 TEST_F(MatchRoom, OnlyTheOwnerReportsAndMalformedReportsChangeNothing) {
     Play(true);
+    TakeSeats();
+    Pass(kBossesHaveCome);
     EXPECT_EQ(CodeOf(Leak(*_otherRoom, _me.id)), "wrongState");
     EXPECT_EQ(CodeOf(Leak(*_room, 999)), "paramsWrong");
     EXPECT_EQ(CodeOf(Event(*_room, "game.mobDone", MakeRecord({{"userID", _me.id}, {"isBoss", "yes"}}))),
               "paramsWrong");
     EXPECT_EQ(CodeOf(_room->Ask("kit/room.join", MakeRecord({{"roomID", "1"}}))), "paramsWrong");
 
+    // The owner's client pauses, and hands the battle over.
+    _ownerSeat->Send(wire::HandOver{_otherSeat->Seat()});
+    _otherSeat->AwaitMaster();
     ExpectOk(Event(*_otherRoom, "game.setOwner"));
     EXPECT_EQ(Event(*_otherRoom, "game.setOwner")->SafeGetString("actionID"), "game.setOwner");
     EXPECT_EQ(IntOf(Leak(*_room, _me.id), "val"), 2) << "the old owner's last report was still on its way";
     Pass(10);
     EXPECT_EQ(CodeOf(Leak(*_room, _me.id)), "wrongState");
     EXPECT_EQ(IntOf(Leak(*_otherRoom, _me.id), "val"), 1);
+}
+
+TEST_F(MatchRoom, OnlyTheRealtimeMasterClaimsTheMatch) {
+    Play(true);
+    EXPECT_EQ(EnterRealtime(_other, wire::EnterMode::Create, _roomId), relay::join_error::kNotAdmitted)
+        << "who sets the realtime room up is its master";
+    TakeSeats();
+    Pass(kBossesHaveCome);
+
+    EXPECT_EQ(CodeOf(Event(*_otherRoom, "game.setOwner")), "notMaster");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(CodeOf(Leak(*_otherRoom, _me.id, true)), "wrongState");
+    // The match goes on as it was.
+    EXPECT_EQ(IntOf(LeakOf(*_room, 7, _other.id), "val"), 2);
+    EXPECT_EQ(IntOf(LeakOf(*_room, 7, _other.id), "val"), 2) << "the same mob twice";
+    EXPECT_EQ(IntOf(LeakOf(*_room, 8, _me.id), "val"), 2);
+    EXPECT_EQ(CountPushes(*_game, kFinish), 0);
+
+    // The owner's client goes, and the realtime room gives the battle to the other.
+    _ownerSeat.reset();
+    _otherSeat->AwaitMaster();
+    ExpectOk(Event(*_otherRoom, "game.setOwner"));
+    Pass(10);
+    EXPECT_EQ(IntOf(LeakOf(*_otherRoom, 9, _me.id), "val"), 1);
+    EXPECT_EQ(CodeOf(Leak(*_room, _other.id, true)), "wrongState");
+    EXPECT_EQ(IntOf(Leak(*_otherRoom, _me.id, true), "val"), 0);
+    EXPECT_EQ(_otherGame->Await(kFinish)->Get("isWin"), Value(true));
+}
+
+TEST_F(MatchRoom, CoopWavesComeNoFasterThanTheirTable) {
+    Play(false);
+    const auto burst = [this] {
+        std::vector<int> requests;
+        for (int i = 0; i < 2000; ++i)
+            requests.push_back(_room->Send("kit/room.event", MakeRecord({{"actionID", "game.waveStart"}})));
+        int accepted = 0;
+        for (const int request : requests) {
+            const std::string code = CodeOf(_room->AwaitAnswer(request));
+            EXPECT_THAT(code, testing::AnyOf("ok", "tooSoon"));
+            accepted += code == "ok";
+        }
+        return accepted;
+    };
+    EXPECT_EQ(burst(), 0);
+    Pass(60);
+    // A co-op wave of these tables takes some seconds, even with every mob killed as it comes.
+    const int waves = burst();
+    EXPECT_THAT(waves, testing::AllOf(testing::Ge(1), testing::Le(30)));
+    Pass(30);
+    ExpectOk(Event(*_room, "game.waveStart"));
+
+    Leak(*_room, _me.id, true);
+    Leak(*_room, _me.id);
+    EXPECT_EQ(IntOf(_game->Await(kFinish), "maxWave"), waves + 1);
+    EXPECT_EQ(std::pair(Me().pveMaxWave, Other().pveMaxWave), std::pair(waves + 1, waves + 1));
+}
+
+TEST_F(MatchRoom, TheBotIsBeatenNoFasterThanItsMobsWalk) {
+    EXPECT_EQ(Queue(*_game, true), "ok");
+    Pass(variables::kMatchmakingBotTime + 1);
+    _roomId = IntOf(_game->Await("kit/matchmaking.start"), "roomID");
+    _room = LogIn(kRoomPath, _me);
+    ExpectOk(Join(*_room, _roomId));
+    ExpectOk(Event(*_room, "game.ready"));
+    const RealtimeSeat seat(_server, _me, wire::EnterMode::Create, _roomId);
+    ASSERT_TRUE(seat.IsMaster());
+
+    // Since the match began: a runner takes some ten seconds down a lane, and the first boss is wave 10's.
+    struct Report {
+        double at;
+        bool isBoss;
+        const char* code;
+    };
+    double now = 0;
+    for (const auto& [at, isBoss, code] :
+         {Report{0, false, "tooSoon"}, Report{3, false, "tooSoon"}, Report{12, false, "ok"},
+          Report{12, true, "tooSoon"}, Report{20, true, "tooSoon"}, Report{80, true, "ok"}}) {
+        Pass(at - std::exchange(now, at));
+        EXPECT_EQ(CodeOf(Leak(*_room, kBotId, isBoss)), code) << at << (isBoss ? " s, a boss" : " s");
+    }
+    EXPECT_EQ(_game->Await(kFinish)->Get("isWin"), Value(true));
 }
 
 TEST_F(MatchRoom, WhoeverGivesUpOrQueuesAnewLoses) {
@@ -150,7 +287,8 @@ TEST_F(MatchRoom, WhoeverGivesUpOrQueuesAnewLoses) {
 
 TEST_F(MatchRoom, AnAbandonedMatchEndsByItselfUnlessSomebodyReturns) {
     Play(true);
-    Leak(*_room, _other.id);
+    Pass(kBossesHaveCome);
+    ExpectOk(Leak(*_room, _other.id));
     Drop(_room);
     Drop(_otherRoom);
     Pass(90);
