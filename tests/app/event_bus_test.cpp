@@ -20,6 +20,7 @@ struct Ear : Component {
         text = heardText;
         Hear();
     }
+    void HearTwo(int, bool) { Hear(); }
     void HearThree(int, float, bool) { Hear(); }
 
     int heard = 0;
@@ -72,10 +73,10 @@ TEST_F(EventBus, AMessageChosenAtRunTimeReachesTheListenersOfItsValue) {
 TEST_F(EventBus, AFailureEndsTheRaiseAndReachesTheRaiserFromThreeArgumentsOn) {
     a.then = [] { throw std::runtime_error("boom"); };
     for (Ear* ear : {&a, &b}) {
-        Bus::AddListener<OnValueChange>(ear, &Ear::HearText);
+        Bus::AddListener<SendDeath>(ear, &Ear::HearTwo);
         Bus::AddListener<SendTornado>(ear, &Ear::HearThree);
     }
-    Bus::Invoke<OnValueChange>(std::string());
+    Bus::Invoke<SendDeath>(1, true);
     EXPECT_THROW(Bus::Invoke<SendTornado>(1, 1.0f, true), std::runtime_error);
     EXPECT_EQ(log.Exceptions(), 1);
     EXPECT_EQ(b.heard, 0);

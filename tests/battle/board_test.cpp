@@ -27,8 +27,11 @@ TEST_F(BoardTest, DiceGetDearerUntilTheSPRunOut) {
 TEST_F(BoardTest, AFullBoardOrAFinishedMatchCostsNothing) {
     Start();
     for (int slot = 0; slot < 15; ++slot) Put(fire, 1, slot);
+    const int sp = State().UserData().userSP;
     Tap("GetDiceButton");
     EXPECT_EQ(log.Count("There is no free slots"), 1);
+    EXPECT_EQ(State().UserData().userSP, sp);
+    EXPECT_EQ(DiceOn(View().userField).size(), 15);
 
     Drag(0, 1);
     EventController::Invoke<EventMessage::GameOver>();

@@ -200,7 +200,7 @@ TEST_F(TwoClients, OrbsTakeOnlyTheNumbersBeforeTheEndOfAnAngleList) {
     };
     // The list may come before the orbs are made, and then waits for them. Only the first orb's angle is in
     // it, which turns that orb by more than a quarter.
-    PlayUntil([&] { return angles().size() == 4 && angles().front() > 90; });
+    ASSERT_TRUE(PlayUntil([&] { return angles().size() == 4 && angles().front() > 90; }));
     EXPECT_THAT(angles(), testing::Pointwise(testing::FloatNear(0.01f), {280, 90, 180, 270}));
 }
 

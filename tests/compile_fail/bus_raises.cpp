@@ -20,6 +20,8 @@ void Cases(Ear& ear, Subscriptions& subscriptions) {
     EventController::AddListener<EventMessage::Pause>(&ear, &Ear::HearFlag);
     subscriptions.Add<EventMessage::OnValueChange>(&ear, &Ear::HearText);
     EventController::Invoke(BareEvent::Of<EventMessage::SpeedAura>());
+    EventController::RemoveListener<EventMessage::Pause>(&ear, &Ear::HearFlag);
+    EventController::AddOneShotListener<EventMessage::GameOver>(&ear, [] {});
 #elif defined(RAISE_OF_ANOTHER_TYPE)
     EventController::Invoke<EventMessage::Pause>(1);
 #elif defined(RAISE_WITH_AN_ARGUMENT_TOO_MANY)
@@ -28,6 +30,10 @@ void Cases(Ear& ear, Subscriptions& subscriptions) {
     EventController::AddListener<EventMessage::Pause>(&ear, &Ear::HearNumber);
 #elif defined(SUBSCRIPTION_WITHOUT_THE_ARGUMENT)
     subscriptions.Add<EventMessage::OnValueChange>(&ear, &Ear::Hear);
+#elif defined(REMOVAL_OF_ANOTHER_TYPE)
+    EventController::RemoveListener<EventMessage::Pause>(&ear, &Ear::HearNumber);
+#elif defined(ONE_SHOT_ON_A_MESSAGE_THAT_CARRIES_SOMETHING)
+    EventController::AddOneShotListener<EventMessage::Pause>(&ear, [] {});
 #elif defined(BARE_EVENT_THAT_CARRIES_SOMETHING)
     EventController::Invoke(BareEvent::Of<EventMessage::Pause>());
 #endif

@@ -126,8 +126,10 @@ TEST_F(Waves, TheBossPopupOfAMobThatIsNoBossIsLoggedAndIgnored) {
     for (const int notABoss : {kFirstBossType - 1, kLastBossType + 1})
         Receive(38, relay::Array{10, notABoss});
     EXPECT_EQ(log.Count("is no boss"), 2);
+    EXPECT_EQ(Find("PopupBoss"), nullptr);
     Receive(38, relay::Array{10, kLastBossType});
     EXPECT_EQ(log.Count("is no boss"), 2);
+    EXPECT_NE(Find("PopupBoss"), nullptr);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
     }
 
     // Between two turns of the world, so before the owner, whose traffic only moves during a turn, can.
-    void CreateRoom(const std::string& name) {
+    void CreateRoom(const std::string& name, const LocalServer::Account& as) {
         namespace wire = relay::wire;
         QObject::connect(&_relay, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) {
             const auto message = wire::Decode(
@@ -81,7 +81,7 @@ public:
         _relay.open(QUrl(QString::fromStdString(_server.SocketUrl(wire::kPath))));
         ASSERT_TRUE(PumpEventsUntil([this] { return _relay.isValid(); }));
         for (const wire::Message& message :
-             {wire::Message(wire::Hello{std::to_string(_account.id), _account.token, "1.0"}),
+             {wire::Message(wire::Hello{std::to_string(as.id), as.token, "1.0"}),
               wire::Message(wire::EnterRoom{wire::EnterMode::Create, name, {.maxPlayers = 2}})}) {
             const relay::Bytes bytes = wire::Encode(message);
             _relay.sendBinaryMessage(
@@ -156,7 +156,8 @@ TEST_F(LonePlayer, WhoseRealtimeRoomIsTakenEndsTheSearchAndCanSearchAgain) {
     ASSERT_TRUE(world.StepUntil([&] { return (start = rival.Duel()) != nullptr; }, 3));
     const List users = start->GetList("users");
     ASSERT_EQ(users->at(0).AsRecord()->SafeGetValue<int>("id"), ann.UserId()) << "Ann owns the match";
-    rival.CreateRoom(std::to_string(start->SafeGetValue<int>("roomID")));
+    // Only the owner may set the room up, and Ann's other device has done so already.
+    rival.CreateRoom(std::to_string(start->SafeGetValue<int>("roomID")), world.Server().SignIn(ann.UserId()));
 
     ASSERT_TRUE(
         world.StepUntil([&] { return ann.Text("PopupMatchSearching/StateText") == "No match found"; }, 3))

@@ -92,6 +92,10 @@ LocalServer::Account LocalServer::CreateAccount() {
     return {id, Context().accounts.IssueToken(id), credentials.login, credentials.password};
 }
 
+LocalServer::Account LocalServer::SignIn(int userId) {
+    return {userId, Context().accounts.IssueToken(userId), "", ""};
+}
+
 server::Player LocalServer::LoadPlayer(int userId) {
     return Context().players.Load(userId);
 }

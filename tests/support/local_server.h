@@ -60,6 +60,8 @@ public:
 
     // Straight into the database, past the wire.
     Account CreateAccount();
+    // Another token for an account, as a second device of its player would hold.
+    Account SignIn(int userId);
     server::Player LoadPlayer(int userId);
     server::Player SeedPlayer(int userId, const std::function<void(server::Player&)>& change);
 

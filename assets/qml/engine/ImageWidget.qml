@@ -12,7 +12,6 @@ Item {
     // Set by the engine on every item that declares it, below an object that has been greyed.
     property bool greyed: false
     property bool imageEnabled: true
-    property real fillAmount: 1
     // Fills the item instead of keeping the sprite's shape.
     property bool stretch: false
     // Above 1 for a picture that is shown scaled up.
@@ -22,9 +21,8 @@ Item {
     implicitHeight: 96
 
     Item {
-        width: root.width * root.fillAmount
+        width: root.width
         height: root.height
-        clip: root.fillAmount < 1
         visible: root.imageEnabled
         opacity: root.tint.a
 

@@ -21,8 +21,8 @@ namespace pipfort {
 
 // True when values of these types may stand for what the message carries.
 template <EventMessage Message, class... Given>
-concept CarriedBy = std::same_as < std::tuple<std::remove_cvref_t<Given>...>,
-typename EventArguments<Message>::Types > ;
+concept CarriedBy =
+    (std::same_as<std::tuple<std::remove_cvref_t<Given>...>, typename EventArguments<Message>::Types>);
 
 // A message that carries nothing, kept as a value where code picks one at run time.
 class BareEvent {

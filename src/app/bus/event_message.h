@@ -8,10 +8,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/value.h"
+
 namespace pipfort {
 
 class Dice;
-class ExpandoObject;
 enum class DiceType;
 struct ChatMessageModel;
 struct ChestReward;
@@ -130,7 +131,6 @@ struct Carries {
 
 template <EventMessage Message>
 using Is = std::integral_constant<EventMessage, Message>;
-using Record = std::shared_ptr<ExpandoObject>;
 using enum EventMessage;
 
 // One overload for each value that carries something; the rest carry nothing. Never defined, only named.
@@ -173,18 +173,19 @@ Carries<SkillModel> Declared(Is<SendBlizzard>);              // skill
 Carries<int, bool, bool> Declared(Is<SendSolarTower>);       // slotIndex, isSolarActive, isPlayer
 Carries<int, bool, bool> Declared(Is<SendSolarState>);       // slotIndex, isSolarActive, isPlayer
 Carries<int, float, bool> Declared(Is<SendTimeEffect>);
-Carries<SkillModel> Declared(Is<SendBlizzardEffect>);                       // skill
-Carries<int, DiceType> Declared(Is<SendAssassinPvE>);                       // slotIndex, diceType
-Carries<SkillModel, int> Declared(Is<SendSilence>);                         // skillModel, bossId
-Carries<int> Declared(Is<RemoveSilence>);                                   // bossId
-Carries<SkillModel> Declared(Is<SendMeteor>);                               // skillModel
-Carries<SkillModel> Declared(Is<OnDispell>);                                // skill
-Carries<bool> Declared(Is<RemoveSkillProps>);                               // isPlayer
-Carries<SkillModel> Declared(Is<SendHeal>);                                 // skill
-Carries<SkillModel> Declared(Is<SendHypnosis>);                             // skillModel
-Carries<std::vector<int>> Declared(Is<SendDegrade>);                        // slotIndexes
-Carries<SkillModel> Declared(Is<BossSkillUse>);                             // skillModel
-Carries<bool> Declared(Is<OnBossKilled>);                                   // isPlayer
+Carries<SkillModel> Declared(Is<SendBlizzardEffect>);  // skill
+Carries<int, DiceType> Declared(Is<SendAssassinPvE>);  // slotIndex, diceType
+Carries<SkillModel, int> Declared(Is<SendSilence>);    // skillModel, bossId
+Carries<int> Declared(Is<RemoveSilence>);              // bossId
+Carries<SkillModel> Declared(Is<SendMeteor>);          // skillModel
+Carries<SkillModel> Declared(Is<OnDispell>);           // skill
+Carries<bool> Declared(Is<RemoveSkillProps>);          // isPlayer
+Carries<SkillModel> Declared(Is<SendHeal>);            // skill
+Carries<SkillModel> Declared(Is<SendHypnosis>);        // skillModel
+Carries<std::vector<int>> Declared(Is<SendDegrade>);   // slotIndexes
+Carries<SkillModel> Declared(Is<BossSkillUse>);        // skillModel
+Carries<bool> Declared(Is<OnBossKilled>);              // isPlayer
+// The chat's own name for this lives above the bus.
 Carries<std::shared_ptr<ChatMessageModel>> Declared(Is<OnNewChatMessage>);  // messageModel
 Carries<int, int> Declared(Is<OnBossWavePopup>);                            // waveCount, bossInd
 Carries<int> Declared(Is<OnEmoteReceived>);                                 // id

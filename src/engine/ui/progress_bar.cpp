@@ -8,12 +8,6 @@ ProgressBar::ProgressBar(Object& owner)
       _max(Read<float>("maximum")),
       _value(Read<float>("value")) {}
 
-void ProgressBar::SetMin(float min) {
-    _min = min;
-    Owner().Set("minimum", min);
-    if (_value < min) Apply(min);
-}
-
 void ProgressBar::SetMax(float max) {
     _max = max;
     Owner().Set("maximum", max);

@@ -22,7 +22,6 @@ public:
 
     float Min() const { return _min; }
     float Max() const { return _max; }
-    void SetMin(float min);
     void SetMax(float max);
 
     // Kept within the bounds.

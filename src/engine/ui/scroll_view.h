@@ -31,8 +31,6 @@ public:
     float DepthOf(const Object& descendant) const;
 
     // Of the content, in canvas units a second.
-    Vec2 Velocity() const { return _velocity; }
-    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _dragging; }
 

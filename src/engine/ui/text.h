@@ -25,7 +25,6 @@ public:
     // What was set, markup included.
     std::string GetText() const;
 
-    Color GetColor() const { return Read<Color>("color"); }
     void SetColor(Color color) { Owner().Set("color", color); }
 };
 
