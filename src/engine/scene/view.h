@@ -25,10 +25,6 @@ class View {
 public:
     virtual ~View() = default;
 
-    // Asks for the memory that a move or look of the view will read, to overlap the wait with other work.
-    // Stage 0 asks for the view's item and stage 1 for what the item points to; each reads only what the
-    // stage before it asked for.
-    virtual void ReadAhead(int stage) const = 0;
     virtual void SetVisible(bool visible) = 0;
     // Draws the view last among the children of `parent`, or of `layer` when there is no parent.
     virtual void AttachTo(View* parent, Layer layer) = 0;
