@@ -62,6 +62,11 @@ public:
 
     // Compiles a template ahead of its first use.
     virtual void Prepare(std::string_view path) = 0;
+    // Starts making one view of a template that has no parent, a little each frame, for the next Build of it
+    // to take. Nothing when one is being made already.
+    virtual void MakeReady(std::string_view path) = 0;
+    // Gives what is being made ready its slice of the frame.
+    virtual void GoOnMakingReady() = 0;
     // Gives `root` the view of the template and, through Object::Adopt, one descendant for each named item.
     // An empty path gives an empty view. Throws when the template cannot be loaded.
     virtual void Build(std::string_view path, Object& root) = 0;
