@@ -25,6 +25,8 @@ void BuildStartScene(Object& scene) {
     Object::Create("SocialTracker", &scene).Add<SocialTracker>();
     Object::Create("AttributionManager", &scene).Add<AttributionManager>();
     scene.Add<ApplicationPause>();
+    // The start waits seconds for the server, time enough to make the menu's view before it is needed.
+    SceneManager::MakeReady(kMainSceneName);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "desktop/game_host.h"
-#include "desktop/large_pages.h"
 #include "engine/base/command_line.h"
 #include "engine/qt/game_window.h"
 
@@ -63,7 +62,6 @@ int Play(const CommandLine& commandLine, char** argv) {
 }  // namespace pipfort
 
 int main(int argc, char** argv) {
-    pipfort::RestartOnLargePages(argv);
     return pipfort::RunProgram(pipfort::kProgram, argc, argv,
                                [argv](const auto& commandLine) { return pipfort::Play(commandLine, argv); });
 }

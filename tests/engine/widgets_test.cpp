@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/progress_bar.h"
@@ -65,6 +66,28 @@ TEST_F(WidgetsTest, NamedItemsBecomeObjectsInTheirOwnFirstState) {
     EXPECT_EQ(root.Find("Slot1").Position(), (Vec2{-440, 60}));
     EXPECT_THROW(root.Set("noSuchProperty", 1), std::logic_error);
     EXPECT_THROW(Show("no/SuchTemplate"), std::runtime_error);
+}
+
+TEST(Scenes, AViewMadeReadyStaysHiddenUntilItsSceneLoads) {
+    UiHarness ui;
+    const auto middle = [&ui] { return ui.window.Picture().pixelColor(270, 480); };
+    SceneManager::SetScenes({{"Empty", {}}, {"Backdrop", TestTemplate("Backdrop")}});
+    for (const int framesBetween : {0, 30}) {
+        SceneManager::Load("Empty");
+        ui.RunFrame();
+        SceneManager::MakeReady("Backdrop");
+        for (int frame = 0; frame < framesBetween; ++frame) ui.RunFrame();
+        EXPECT_NE(middle(), QColor(Qt::blue)) << framesBetween;
+
+        SceneManager::Load("Backdrop");
+        ui.RunFrame();
+        ASSERT_EQ(SceneManager::ActiveScene().name, "Backdrop");
+        const Ref<Object> scene = Object::Roots().back();
+        EXPECT_EQ(middle(), QColor(Qt::blue)) << framesBetween;
+        EXPECT_TRUE(scene->Find("Shown").IsActiveSelf());
+        EXPECT_FALSE(scene->Find("Hidden").IsActiveSelf());
+    }
+    EXPECT_THROW(SceneManager::MakeReady("Nowhere"), std::invalid_argument);
 }
 
 // The second write of each takes the short way, past QML's own, unless QML has bound the property again.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
+#include "desktop/large_pages.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/qt/offscreen_window.h"
@@ -40,6 +41,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     // A file, unlike a pipe, never fills up and stops a program that the test is not attending to.
     _process->setStandardErrorFile(QString::fromStdString(_folder.Path() + "/log"));
     _process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // As ./play starts the game, so that the programs run here as they do there.
+    AskForLargePages(*_process);
     _process->start(QCoreApplication::applicationDirPath() + '/' + QString::fromStdString(program), list);
     if (!_process->waitForStarted()) throw std::runtime_error("cannot start " + program);
 }

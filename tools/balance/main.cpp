@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "desktop/large_pages.h"
 #include "engine/base/command_line.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -137,6 +136,5 @@ int Run(const CommandLine& line) {
 }  // namespace pipfort::balance
 
 int main(int argc, char** argv) {
-    pipfort::RestartOnLargePages(argv);
     return pipfort::RunProgram(pipfort::balance::kProgram, argc, argv, pipfort::balance::Run);
 }

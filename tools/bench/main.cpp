@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <sys/prctl.h>
 
-#include "desktop/large_pages.h"
 #include "engine/base/command_line.h"
 #include "engine/base/log.h"
 #include "tools/bench/probes.h"
@@ -61,7 +60,6 @@ int Bench(const CommandLine& line, char** argv) {
 }  // namespace pipfort::bench
 
 int main(int argc, char** argv) {
-    pipfort::RestartOnLargePages(argv);
     using namespace pipfort::bench;
     return pipfort::RunProgram(kProgram, argc, argv, [argv](const auto& line) { return Bench(line, argv); });
 }

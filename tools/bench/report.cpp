@@ -104,7 +104,7 @@ void ReportLaunch(Testbed& testbed) {
     const double percent = figures.at("idleLoad").get<double>() * 100;
     PrintCheck("launch to the first frame", fmt::format("{:.2f} s", firstFrame), "0.5 s", firstFrame <= 0.5);
     PrintCheck(fmt::format("launch to a usable menu, beyond {} s of fixed waits", kLaunchWaitSeconds),
-               fmt::format("{:.2f} s", menu), "0.7 s", menu <= 0.7);
+               fmt::format("{:.2f} s", menu), "0.3 s", menu <= 0.3);
     PrintCheck("idle menu", fmt::format("{} redraws, {:.1f} % of a core", frames, percent), "none, under 3 %",
                frames == 0 && percent < 3);
 }

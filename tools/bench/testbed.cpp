@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <fmt/format.h>
 
+#include "desktop/large_pages.h"
 #include "engine/base/files.h"
 #include "server/context.h"
 #include "server/storage/player_store.h"
@@ -69,6 +70,7 @@ std::unique_ptr<QProcess> Testbed::Start(const std::string& probe, Json task, co
     task.update({{"probe", probe}, {"server", _server.Url()}, {"startedAt", start}});
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    AskForLargePages(*process);
     process->start(QCoreApplication::applicationFilePath(), {"--probe", task.dump().c_str()});
 
     QTimer wakeUp;

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include "desktop/large_pages.h"
 #include "engine/base/command_line.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
@@ -133,7 +132,6 @@ int Drive(std::vector<Command> commands, const CommandLine& commandLine) {
 }  // namespace pipfort::drive
 
 int main(int argc, char** argv) {
-    pipfort::RestartOnLargePages(argv);
     using namespace pipfort::drive;
     const std::vector<Command> commands = AllCommands();
     return pipfort::RunProgram(Describe(commands), argc, argv,

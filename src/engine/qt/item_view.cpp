@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/read_in.h"
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/fliers.h"
 #include "engine/qt/lift.h"
 #include "engine/qt/matrix_transform.h"
-#include "engine/qt/quick_internals.h"
 #include "engine/runtime/frame.h"
 
 namespace pipfort {
@@ -35,7 +33,6 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
-    connect(&item, &QObject::destroyed, this, [this] { _item = nullptr; });
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
     }
@@ -76,10 +73,6 @@ void ItemView::Fail(std::string_view problem) const {
 }
 
 // --- Tree
-
-void ItemView::ReadAhead(int stage) const {
-    if (_item) ReadIn(stage == 0 ? static_cast<const void*>(_item) : PrivateOf(*_item));
-}
 
 void ItemView::SetVisible(bool visible) {
     if (_item) _item->setVisible(visible);
@@ -154,7 +147,7 @@ void ItemView::SetLocalPosition(Vec2 position) {
 // Positions are those of centres, so the item moves when it or its parent is resized.
 void ItemView::FollowSizes() {
     _followsSizes = true;
-    for (const QQuickItem* item : {_item, _reference.data()}) {
+    for (const QQuickItem* item : {_item.data(), _reference.data()}) {
         connect(item, &QQuickItem::widthChanged, this, &ItemView::Resize, Qt::UniqueConnection);
         connect(item, &QQuickItem::heightChanged, this, &ItemView::Resize, Qt::UniqueConnection);
     }

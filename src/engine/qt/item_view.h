@@ -34,7 +34,6 @@ public:
     // Throws when QML has deleted the item, as a Repeater does whose model changes.
     QQuickItem& Item() const;
 
-    void ReadAhead(int stage) const override;
     void SetVisible(bool visible) override;
     void AttachTo(View* parent, Layer layer) override;
     void StackBefore(View& sibling) override;
@@ -89,9 +88,7 @@ private:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     // What a move reads, together at the front.
-    // Cleared by the item's `destroyed` signal, as a QPointer would be, without the read of a QPointer's
-    // shared block: so nothing may disconnect all of the item's signals from this view while the item lives.
-    QQuickItem* _item;
+    QPointer<QQuickItem> _item;
     // What positions are relative to: the parent's item, or the layer.
     QPointer<QQuickItem> _reference;
     // Set when the item is one. It lives as long as the item.

@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include <QPointer>
 #include <QQmlContext>
+#include <QQmlIncubator>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -31,8 +33,37 @@ void LogWarnings(const QList<QQmlError>& warnings) {
 
 }  // namespace
 
+class QmlViewFactory::Spare final : public QQmlIncubator {
+public:
+    explicit Spare(QQuickItem& parent) : QQmlIncubator(Asynchronous), _parent(&parent) {}
+
+    const QQuickItem* Parent() const { return _parent; }
+
+protected:
+    void setInitialState(QObject* object) override {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (!item || !_parent) return;
+        // Before the bindings run, as they may read `parent`.
+        item->setParentItem(_parent);
+        item->setVisible(false);
+    }
+
+private:
+    QPointer<QQuickItem> _parent;
+};
+
+class QmlViewFactory::SpareMaker final : public QQmlIncubationController {
+public:
+    // A third of a frame at most, so that the loading screen still moves smoothly.
+    void GoOn() { incubateFor(kSliceMilliseconds); }
+
+private:
+    static constexpr int kSliceMilliseconds = 5;
+};
+
 QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridge& bridge)
-    : _window(window), _canvas(canvas) {
+    : _window(window), _canvas(canvas), _spareMaker(std::make_unique<SpareMaker>()) {
+    _engine.setIncubationController(_spareMaker.get());
     _engine.setOutputWarningsToStandardError(false);
     QObject::connect(&_engine, &QQmlEngine::warnings, LogWarnings);
     _engine.addImageProvider(ArtProvider::kName, new ArtProvider);
@@ -42,6 +73,23 @@ QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridg
         RegisterFliers();
     });
     _engine.rootContext()->setContextProperty("engineBridge", &bridge);
+}
+
+QmlViewFactory::~QmlViewFactory() {
+    for (const auto& [path, spare] : _spares) {
+        if (spare->isReady()) delete spare->object();
+    }
+}
+
+void QmlViewFactory::MakeReady(std::string_view path) {
+    if (path.empty() || _spares.contains(path)) return;
+    auto spare = std::make_unique<Spare>(_canvas.LayerItem(Layer::Scene));
+    Compiled(path).create(*spare, _engine.rootContext());
+    _spares.emplace(path, std::move(spare));
+}
+
+void QmlViewFactory::GoOnMakingReady() {
+    if (_spareMaker->incubatingObjectCount() > 0) _spareMaker->GoOn();
 }
 
 void QmlViewFactory::Build(std::string_view path, Object& root) {
@@ -70,7 +118,26 @@ QQmlComponent& QmlViewFactory::Compiled(std::string_view path) {
     return *_components.emplace(path, std::move(component)).first->second;
 }
 
+QQuickItem* QmlViewFactory::TakeSpare(std::string_view path, QQuickItem& parent) {
+    const auto found = _spares.find(path);
+    if (found == _spares.end()) return nullptr;
+    const std::unique_ptr<Spare> spare = std::move(found->second);
+    _spares.erase(found);
+    // Whatever is left of it is made now.
+    if (spare->isLoading()) spare->forceCompletion();
+    if (spare->isError()) LogWarnings(spare->errors());
+    QObject* made = spare->isReady() ? spare->object() : nullptr;
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item || spare->Parent() != &parent) {
+        delete made;
+        return nullptr;
+    }
+    // A spare hides only until it is taken; from here its view's visibility belongs to its object.
+    return item;
+}
+
 QQuickItem& QmlViewFactory::Create(std::string_view path, QQuickItem& parent) {
+    if (QQuickItem* spare = TakeSpare(path, parent)) return *spare;
     if (path.empty()) {
         auto* group = new QQuickItem;
         group->setParentItem(&parent);

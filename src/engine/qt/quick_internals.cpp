@@ -11,10 +11,6 @@ bool IsVisibleItself(const QQuickItem& item) {
     return QQuickItemPrivate::get(&item)->explicitVisible;
 }
 
-const void* PrivateOf(const QQuickItem& item) {
-    return QQuickItemPrivate::get(&item);
-}
-
 void PolishItems(QQuickWindow& window) {
     QQuickWindowPrivate::get(&window)->polishItems();
 }

@@ -13,9 +13,6 @@ namespace pipfort {
 // The item's own `visible`, whatever that of its ancestors.
 bool IsVisibleItself(const QQuickItem& item);
 
-// The item's private part, which a move or any look of the item reads, as an address to prefetch.
-const void* PrivateOf(const QQuickItem& item);
-
 // Runs the layouts that are waiting for the window's next picture.
 void PolishItems(QQuickWindow& window);
 

@@ -76,6 +76,7 @@ void Engine::RunFrame() {
     RunPhase(FramePhase::End);
     tree.FreeDestroyed();
     Preferences::Save();
+    if (tree.views) tree.views->GoOnMakingReady();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -71,6 +71,14 @@ std::shared_ptr<const SceneLoad> SceneManager::LoadAsync(std::string_view name) 
     return Request(IndexOf(name), 0);
 }
 
+void SceneManager::MakeReady(std::string_view name) {
+    const int index = IndexOf(name);
+    if (index >= std::ssize(state.scenes)) throw std::invalid_argument("no such scene");
+    ViewFactory* views = SceneTree::Get().views;
+    const std::string& view = state.scenes[index].view;
+    if (views && !view.empty()) RunGuarded("making a scene ready", [&] { views->MakeReady(view); });
+}
+
 bool SceneManager::HasScene(std::string_view name) {
     return IndexOf(name) < std::ssize(state.scenes);
 }

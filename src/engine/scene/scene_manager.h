@@ -33,6 +33,9 @@ public:
     static void Load(std::string_view name);
     static void Load(int buildIndex);
     static std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
+    // Starts making the scene's view, a slice at the end of each frame, so that its next load takes less of
+    // a frame. Throws for an unknown scene.
+    static void MakeReady(std::string_view name);
 
     static bool HasScene(std::string_view name);
     static const Scene& ActiveScene();

@@ -1,7 +1,6 @@
 #include "engine/scene/scene_tree.h"
 
 #include "engine/base/log.h"
-#include "engine/base/read_in.h"
 #include "engine/base/type_name.h"
 
 namespace pipfort {
@@ -44,7 +43,6 @@ void SceneTree::RunStartHooks() {
 void SceneTree::RunUpdates() {
     // Those enabled during the pass are appended, and wait for the next frame.
     for (std::size_t i = 0, count = _updating.size(); i < count; ++i) {
-        ReadAhead(i, count);
         Component* component = _updating[i];
         if (!component) continue;
         RunHook(*component, "Update", [component] { component->Update(); });
@@ -53,24 +51,6 @@ void SceneTree::RunUpdates() {
     std::erase(_updating, nullptr);
     int slot = 0;
     for (Component* component : _updating) component->_updateSlot = slot++;
-}
-
-// Most steps begin by reading their component, its object, the object's view and the view's item, which have
-// left the cache since the last frame. Each step asks for the next link of the steps ahead, one link a step,
-// so that the reads overlap with the work. A slot is cleared before its component can be freed, and a
-// component's object and view live as long as it does.
-void SceneTree::ReadAhead(std::size_t step, std::size_t count) const {
-    const auto ahead = [&](std::size_t steps) {
-        return step + steps < count ? _updating[step + steps] : nullptr;
-    };
-    // The component, whose own fields mostly begin on its second line.
-    ReadIn(ahead(5));
-    if (const Component* component = ahead(4)) __builtin_prefetch(&component->Owner());
-    if (const Component* component = ahead(3)) __builtin_prefetch(component->Owner()._view.get());
-    for (const int stage : {0, 1}) {
-        const Component* component = ahead(2 - stage);
-        if (const View* view = component ? component->Owner()._view.get() : nullptr) view->ReadAhead(stage);
-    }
 }
 
 void SceneTree::FreeDestroyed() {

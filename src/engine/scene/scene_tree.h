@@ -40,7 +40,6 @@ public:
     std::uint64_t layoutEpoch = 1;
 
 private:
-    void ReadAhead(std::size_t step, std::size_t count) const;
     void Notify(void (Component::*hook)(bool), bool flag);
 
     std::vector<Ref<Component>> _awaitingStart;

@@ -25,10 +25,6 @@ class View {
 public:
     virtual ~View() = default;
 
-    // Asks for the memory that a move or look of the view will read, to overlap the wait with other work.
-    // Stage 0 asks for the view's item and stage 1 for what the item points to; each reads only what the
-    // stage before it asked for.
-    virtual void ReadAhead(int stage) const = 0;
     virtual void SetVisible(bool visible) = 0;
     // Draws the view last among the children of `parent`, or of `layer` when there is no parent.
     virtual void AttachTo(View* parent, Layer layer) = 0;
@@ -66,6 +62,11 @@ public:
 
     // Compiles a template ahead of its first use.
     virtual void Prepare(std::string_view path) = 0;
+    // Starts making one view of a template that has no parent, a little each frame, for the next Build of it
+    // to take. Nothing when one is being made already.
+    virtual void MakeReady(std::string_view path) = 0;
+    // Gives what is being made ready its slice of the frame.
+    virtual void GoOnMakingReady() = 0;
     // Gives `root` the view of the template and, through Object::Adopt, one descendant for each named item.
     // An empty path gives an empty view. Throws when the template cannot be loaded.
     virtual void Build(std::string_view path, Object& root) = 0;
