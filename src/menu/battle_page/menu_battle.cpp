@@ -80,7 +80,7 @@ void MenuBattle::OnStart() {
     _subscriptions.Add<EventMessage::OnRelayDisconnect>(this, &MenuBattle::OnRelayDisconnect);
     _subscriptions.Add<EventMessage::StopMatchSearching>(this, &MenuBattle::OnStopMatchSearching);
     _subscriptions.Add<EventMessage::RewardAdAvailabilityChange>(this,
-                       &MenuBattle::OnRewardAdAvailabilityChange);
+                                                                 &MenuBattle::OnRewardAdAvailabilityChange);
     InitPvPAdButton();
     _pvpBoostEffect->SetActive(MainController::IsPvPBusted());
 }
