@@ -52,7 +52,7 @@ struct Server::Assembly {
     Accounts accounts{database, scheduler};
     PlayerStore players{database, tables};
 
-    Gateway gateway;
+    Gateway gateway{scheduler};
     Endpoint auth = MakeEndpoint(kAuthPath, kSessionWire, Endpoint::Login::None);
     Endpoint game = MakeEndpoint(kGamePath, kSessionWire, Endpoint::Login::OnePerUser);
     Endpoint room = MakeEndpoint(kRoomPath, kSessionWire, Endpoint::Login::ManyPerUser);

@@ -1,5 +1,6 @@
 #include "server/core/gateway.h"
 
+#include <list>
 #include <map>
 #include <stdexcept>
 
@@ -7,18 +8,30 @@
 #include <QDir>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include "engine/base/log.h"
+#include "server/core/scheduler.h"
 
 namespace pipfort::server {
 namespace {
 
 constexpr qint64 kMaxRequestLine = 4096;
+constexpr qint64 kMaxRequestHead = 16 * 1024;
 constexpr quint64 kMaxMessageSize = 1024 * 1024;
+
+// Quiet is counted in sweeps of the server's clock rather than measured, so that a stall of the server
+// itself, or a clock that is stepped hours at once, drops nobody.
+constexpr double kSweepSeconds = 15;
+// A websocket that has sent nothing for a whole sweep is pinged, and its pong counts: a client that only
+// listens, or lies in the background, still answers. About three minutes.
+constexpr int kQuietSweepsOfWebSocket = 12;
+// Until the head of the first request is in whole, and then between requests over HTTP.
+constexpr int kQuietSweepsOfRequest = 2;
 
 // Clients join a base URL and a file name without looking for a slash between them.
 std::string CleanPath(const QUrl& url) {
@@ -50,30 +63,60 @@ private:
     }
 };
 
-// Peeks at each new connection's request line and leaves it to the HTTP server unless `claim` takes it.
+// Waits for the head of each new connection's first request and leaves it to the HTTP server unless `claim`
+// takes it. Until a socket is a websocket, it is given a short while to say something.
 class SortingListener final : public QTcpServer {
 public:
     using Claim = std::function<bool(const std::string& path, QTcpSocket& socket)>;
 
     explicit SortingListener(Claim claim) : _claim(std::move(claim)) {}
 
+    void Sweep() {
+        std::vector<QTcpSocket*> quiet;
+        std::erase_if(_watched, [&](Watch& watch) {
+            if (!watch.socket) return true;
+            if (++watch.quietSweeps >= kQuietSweepsOfRequest) quiet.push_back(watch.socket);
+            return false;
+        });
+        for (QTcpSocket* socket : quiet) socket->abort();
+    }
+
 private:
+    // Until it is sorted, a socket's sweeps count from its connection, so a trickle of bytes does not
+    // stretch them.
+    struct Watch {
+        QPointer<QTcpSocket> socket;
+        int quietSweeps = 0;
+    };
+
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _watched.push_back({socket});
         connect(socket, &QTcpSocket::disconnected, this, [socket] { socket->deleteLater(); });
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Sort(*socket); });
+        connect(socket, &QTcpSocket::readyRead, this,
+                [this, socket, watch = std::prev(_watched.end())] { Sort(*socket, watch); });
     }
 
-    void Sort(QTcpSocket& socket) {
-        if (!socket.canReadLine()) {
-            if (socket.bytesAvailable() > kMaxRequestLine) socket.abort();
+    void Sort(QTcpSocket& socket, std::list<Watch>::iterator watch) {
+        // Nothing is sorted before the whole head is in, so that the upgrade of a websocket runs at once and
+        // no socket waits half upgraded where nobody watches it.
+        const QByteArray head = socket.peek(kMaxRequestHead);
+        if (!head.contains("\r\n\r\n")) {
+            const qint64 limit = socket.canReadLine() ? kMaxRequestHead : kMaxRequestLine;
+            if (socket.bytesAvailable() > limit) socket.abort();
             return;
         }
         socket.disconnect(this);
-        const QByteArray target = socket.peek(kMaxRequestLine).split(' ').value(1);
-        if (!_claim(CleanPath(QUrl::fromEncoded(target)), socket)) {
+        const QByteArray target = head.split(' ').value(1);
+        if (_claim(CleanPath(QUrl::fromEncoded(target)), socket)) {
+            _watched.erase(watch);
+        } else {
+            watch->quietSweeps = 0;
+            const auto heard = [watch] { watch->quietSweeps = 0; };
+            connect(&socket, &QTcpSocket::readyRead, this, heard);
+            connect(&socket, &QTcpSocket::bytesWritten, this, heard);
             addPendingConnection(&socket);
             Q_EMIT newConnection();
         }
@@ -82,17 +125,22 @@ private:
     }
 
     Claim _claim;
+    // Sockets that are not websockets, in the order they came.
+    std::list<Watch> _watched;
 };
 
 }  // namespace
 
 class Gateway::Impl : public QObject {
 public:
-    Impl() {
+    explicit Impl(Scheduler& scheduler) : _scheduler(scheduler) {
         connect(&_upgrader, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket* socket = _upgrader.nextPendingConnection()) Open(socket);
         });
+        SweepLater();
     }
+
+    ~Impl() override { _scheduler.Cancel(_sweep); }
 
     int Listen(const std::string& address, int port) {
         const QHostAddress host(QString::fromStdString(address));
@@ -132,7 +180,29 @@ private:
         std::unique_ptr<Socket> socket;
         std::unique_ptr<SocketHandler> handler;
         std::uint64_t received = 0;
+        int quietSweeps = 0;
+        bool isSentAway = false;
     };
+
+    void SweepLater() {
+        _sweep = _scheduler.After(kSweepSeconds, [this] {
+            if (_listener) _listener->Sweep();
+            for (auto& [id, connection] : _connections) Sweep(connection);
+            SweepLater();
+        });
+    }
+
+    // A socket that was sent away and still lingers gets no more say.
+    static void Sweep(Connection& connection) {
+        QWebSocket& webSocket = *connection.webSocket;
+        if (connection.isSentAway) return webSocket.abort();
+        if (++connection.quietSweeps >= kQuietSweepsOfWebSocket) {
+            connection.isSentAway = true;
+            webSocket.close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("idle"));
+        } else if (connection.quietSweeps > 1) {
+            webSocket.ping();
+        }
+    }
 
     void Open(QWebSocket* webSocket) {
         std::unique_ptr<QWebSocket> owned(webSocket);
@@ -154,6 +224,7 @@ private:
                 [this, &connection](const QString& text) { Deliver(connection, text.toUtf8()); });
         connect(webSocket, &QWebSocket::binaryMessageReceived, this,
                 [this, &connection](const QByteArray& bytes) { Deliver(connection, bytes); });
+        connect(webSocket, &QWebSocket::pong, this, [&connection] { connection.quietSweeps = 0; });
         // Queued, so that no handler is destroyed inside a call of its own.
         connect(
             webSocket, &QWebSocket::disconnected, this, [this, id] { Close(id); }, Qt::QueuedConnection);
@@ -168,6 +239,7 @@ private:
                    [&] { connection.handler->OnMessage(std::string_view(bytes.data(), bytes.size())); });
         ++connection.received;
         ++traffic.received;
+        connection.quietSweeps = 0;
     }
 
     void Close(std::uint64_t id) {
@@ -180,12 +252,14 @@ private:
         traffic.sentOnClosed += closed.mapped().socket->Sent();
     }
 
+    Scheduler& _scheduler;
+    Scheduler::TimerId _sweep = 0;
     QWebSocketServer _upgrader{QString(), QWebSocketServer::NonSecureMode};
     std::unique_ptr<SortingListener> _listener;
     std::map<std::uint64_t, Connection> _connections;
 };
 
-Gateway::Gateway() : _impl(std::make_unique<Impl>()) {}
+Gateway::Gateway(Scheduler& scheduler) : _impl(std::make_unique<Impl>(scheduler)) {}
 
 Gateway::~Gateway() {
     Stop();

@@ -1,4 +1,7 @@
-// The server's one port: HTTP documents and websockets, both found by path.
+// The server's one port: HTTP documents and websockets, both found by path. It closes a connection that keeps
+// quiet for too long on the server's clock: a websocket after about three minutes, though it is pinged before
+// and its pong counts, and any other socket within half a minute of its last byte, or of its connection until
+// the head of its first request is in.
 #pragma once
 
 #include <functional>
@@ -10,13 +13,15 @@
 
 namespace pipfort::server {
 
+class Scheduler;
+
 class Gateway {
 public:
     using Acceptor = std::function<std::unique_ptr<SocketHandler>(Socket&)>;
     // Is given the "host:port" by which the client reached the server.
     using Document = std::function<std::string(const std::string& host)>;
 
-    Gateway();
+    explicit Gateway(Scheduler& scheduler);
     ~Gateway();
 
     void Accept(const std::string& path, Acceptor acceptor);

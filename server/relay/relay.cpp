@@ -66,8 +66,11 @@ std::optional<std::int16_t> Relay::Create(RelayPeer& peer, const relay::wire::En
     const auto reserved = _reservations.find(request.name);
     if (reserved != _reservations.end() && reserved->second.at(0) != peer.UserId())
         return join_error::kNotAdmitted;
+    std::size_t bytes = HeldBytes(request.name, request.options);
+    for (const auto& [key, value] : request.options.properties) bytes += HeldBytes(key, value);
+    if (bytes > kMaxRoomHeldBytes || !_quota.Admits(peer.UserId(), bytes)) return join_error::kOverLimit;
     _rooms[request.name] =
-        std::make_unique<RelayRoom>(_context.scheduler, request.name, request.options, peer,
+        std::make_unique<RelayRoom>(_context.scheduler, _quota, request.name, request.options, peer,
                                     [this, name = request.name] { _rooms.erase(name); });
     return std::nullopt;
 }

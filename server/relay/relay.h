@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "relay/messages.h"
+#include "server/relay/relay_quota.h"
 
 namespace pipfort::server {
 
@@ -46,6 +47,7 @@ private:
     bool Admits(const std::string& name, const RelayPeer& peer) const;
 
     Context& _context;
+    RelayQuota _quota;  // Outlives the rooms, which give back what they hold when they go.
     std::map<std::string, std::unique_ptr<RelayRoom>> _rooms;
     std::map<std::string, std::vector<std::string>> _reservations;
 };

@@ -53,7 +53,8 @@ void RelayPeer::OnMessage(std::string_view bytes) {
     if (bytes.size() <= wire::kMaxFrameBytes) {
         message = wire::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
-    if (!message || !Handle(*message)) Dismiss(DisconnectCause::ProtocolError);
+    if (!message) return Dismiss(DisconnectCause::ProtocolError);
+    if (const auto cause = Handle(*message)) Dismiss(*cause);
 }
 
 void RelayPeer::OnClosed() {
@@ -73,11 +74,12 @@ void RelayPeer::LogIn(const wire::Hello& hello) {
     Send(wire::Welcome{kRelayRegion, Now()});
 }
 
-bool RelayPeer::Handle(wire::Message& message) {
+std::optional<DisconnectCause> RelayPeer::Handle(wire::Message& message) {
     if (_userId.empty()) {
         const auto* hello = std::get_if<wire::Hello>(&message);
-        if (hello) LogIn(*hello);
-        return hello != nullptr;
+        if (!hello) return DisconnectCause::ProtocolError;
+        LogIn(*hello);
+        return std::nullopt;
     }
     if (const auto* ping = std::get_if<wire::Ping>(&message)) {
         Send(wire::Pong{ping->clientTime, Now()});
@@ -91,9 +93,9 @@ bool RelayPeer::Handle(wire::Message& message) {
     } else if (const auto* request = std::get_if<wire::EnterRoom>(&message)) {
         _relay.Enter(*this, *request);
     } else {
-        return false;
+        return DisconnectCause::ProtocolError;
     }
-    return true;
+    return std::nullopt;
 }
 
 void RelayPeer::LeaveRoom(bool keepSeat) {

@@ -1,6 +1,7 @@
 // One client's connection to the relay: its login, its keep-alive, and the way from its socket to its room.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "relay/messages.h"
@@ -34,8 +35,8 @@ private:
     void OnClosed() override;
 
     void LogIn(const relay::wire::Hello& hello);
-    // False for a message that a client has no business sending now.
-    bool Handle(relay::wire::Message& message);
+    // Why the peer must go, if it must.
+    std::optional<relay::DisconnectCause> Handle(relay::wire::Message& message);
     void LeaveRoom(bool keepSeat);
     void WatchSilence();
     relay::ServerTime Now() const;

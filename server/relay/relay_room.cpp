@@ -18,21 +18,30 @@ double ToSeconds(std::int32_t milliseconds) {
 
 }  // namespace
 
-RelayRoom::RelayRoom(Scheduler& scheduler, std::string name, relay::RoomOptions options, RelayPeer& creator,
-                     std::function<void()> expire)
+RelayRoom::RelayRoom(Scheduler& scheduler, RelayQuota& quota, std::string name, relay::RoomOptions options,
+                     RelayPeer& creator, std::function<void()> expire)
     : _scheduler(scheduler),
+      _quota(quota),
       _options(std::move(options)),
       _version(creator.Version()),
       _expire(std::move(expire)) {
     _room.name = std::move(name);
     _room.maxPlayers = _options.maxPlayers;
-    _room.properties = std::move(_options.properties);
+    Take(_ownCharge, creator.UserId(), HeldBytes(_room.name, _options));
+    Merge(_room.properties, _propertyCharges, _options.properties, creator.UserId());
+    _options.properties.clear();
     Admit(creator, AddPlayer(creator), true);
 }
 
 RelayRoom::~RelayRoom() {
     _scheduler.Cancel(_expiry);
-    for (const auto& [seat, place] : _places) _scheduler.Cancel(place.expiry);
+    for (auto& [seat, place] : _places) {
+        _scheduler.Cancel(place.expiry);
+        for (auto& [key, charge] : place.properties) Free(charge);
+    }
+    for (HeldObject& object : _objects) Free(object.charge);
+    for (auto& [key, charge] : _propertyCharges) Free(charge);
+    Free(_ownCharge);
 }
 
 bool RelayRoom::Matches(const relay::RoomOptions& expected) const {
@@ -114,7 +123,7 @@ void RelayRoom::Admit(RelayPeer& peer, relay::Player& player, bool isCreator) {
     if (_room.master == kNoSeat) _room.master = player.seat;
 
     peer.Send(wire::RoomEntered{_room, player.seat, place.lastSerial, isCreator});
-    for (const wire::Spawn& object : _objects) peer.Send(object);
+    for (const HeldObject& object : _objects) peer.Send(object.spawn);
     Broadcast(wire::PlayerEntered{player}, player.seat);
 }
 
@@ -134,7 +143,10 @@ void RelayRoom::Deactivate(Seat seat) {
 
 void RelayRoom::RemovePlayer(Seat seat) {
     std::erase_if(_room.players, [seat](const relay::Player& player) { return player.seat == seat; });
-    _places.erase(seat);
+    if (const auto place = _places.find(seat); place != _places.end()) {
+        for (auto& [key, charge] : place->second.properties) Free(charge);
+        _places.erase(place);
+    }
     Broadcast(wire::PlayerLeft{seat, false});
 }
 
@@ -153,77 +165,135 @@ void RelayRoom::Broadcast(const wire::Message& message, Seat except) {
     }
 }
 
-std::vector<wire::Spawn>::iterator RelayRoom::FindOwned(Seat owner, relay::ViewId id) {
-    return std::ranges::find_if(_objects, [&](const wire::Spawn& object) {
-        return object.id == id && owner == (object.isRoomObject ? _room.master : id.creator);
+std::vector<RelayRoom::HeldObject>::iterator RelayRoom::FindOwned(Seat owner, relay::ViewId id) {
+    return std::ranges::find_if(_objects, [&](const HeldObject& object) {
+        return object.spawn.id == id && owner == (object.spawn.isRoomObject ? _room.master : id.creator);
     });
 }
 
-bool RelayRoom::Receive(Seat sender, wire::Message& message) {
+const std::string& RelayRoom::UserOf(Seat seat) const {
+    return _room.FindPlayer(seat)->userId;
+}
+
+bool RelayRoom::Affords(const std::string& userId, std::size_t added, std::size_t freed,
+                        std::size_t freedOfUser) const {
+    return _quota.Admits(userId, added, freedOfUser) &&
+           (added <= freed || _heldBytes + (added - freed) <= kMaxRoomHeldBytes);
+}
+
+void RelayRoom::Take(Charge& charge, const std::string& userId, std::size_t bytes) {
+    Free(charge);
+    _quota.Take(charge, userId, bytes);
+    _heldBytes += bytes;
+}
+
+void RelayRoom::Free(Charge& charge) {
+    _heldBytes -= std::min(_heldBytes, charge.bytes);
+    _quota.Free(charge);
+}
+
+// Each property is charged to whoever set it last.
+bool RelayRoom::Merge(relay::Properties& properties, Charges& charges, const relay::Properties& changes,
+                      const std::string& userId) {
+    std::size_t added = 0;
+    std::size_t freed = 0;
+    std::size_t freedOfUser = 0;
+    for (const auto& [key, value] : changes) {
+        added += HeldBytes(key, value);
+        if (const auto charge = charges.find(key); charge != charges.end()) {
+            freed += charge->second.bytes;
+            if (charge->second.userId == userId) freedOfUser += charge->second.bytes;
+        }
+    }
+    if (!Affords(userId, added, freed, freedOfUser)) return false;
+    for (const auto& [key, value] : changes) Take(charges[key], userId, HeldBytes(key, value));
+    relay::Merge(properties, changes);
+    return true;
+}
+
+std::optional<relay::DisconnectCause> RelayRoom::Receive(Seat sender, wire::Message& message) {
     return std::visit(
-        [&](auto& content) {
+        [&](auto& content) -> std::optional<relay::DisconnectCause> {
             if constexpr (requires { Accept(sender, content); }) {
-                if (Accept(sender, content)) Broadcast(message, sender);
-                return true;
+                const Verdict verdict = Accept(sender, content);
+                if (verdict == Verdict::OverLimit) return relay::DisconnectCause::OverLimit;
+                if (verdict == Verdict::Pass) Broadcast(message, sender);
+                return std::nullopt;
             } else {
-                return false;
+                return relay::DisconnectCause::ProtocolError;
             }
         },
         message);
 }
 
-bool RelayRoom::Accept(Seat sender, wire::Event& event) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::Event& event) {
     event.sender = sender;
-    return true;
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::Call& call) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::Call& call) {
     call.sender = sender;
-    return true;
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::Spawn& spawn) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::Spawn& spawn) {
     std::int32_t& lastSerial = _places.at(sender).lastSerial;
-    if (spawn.id.serial != lastSerial + 1) return false;
+    if (spawn.id.serial != lastSerial + 1) return Verdict::Drop;
+    const std::size_t bytes = HeldBytes(spawn);
+    if (!Affords(UserOf(sender), bytes, 0, 0)) return Verdict::OverLimit;
     ++lastSerial;
-    if (spawn.isRoomObject && sender != _room.master) return false;
+    if (spawn.isRoomObject && sender != _room.master) return Verdict::Drop;
     spawn.id.creator = sender;
-    _objects.push_back(spawn);
-    return true;
+    Take(_objects.emplace_back(HeldObject{spawn, {}}).charge, UserOf(sender), bytes);
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::Despawn& despawn) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::Despawn& despawn) {
     const auto object = FindOwned(sender, despawn.id);
-    if (object == _objects.end()) return false;
+    if (object == _objects.end()) return Verdict::Drop;
+    Free(object->charge);
     _objects.erase(object);
-    return true;
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::ReplaceData& replacement) {
+// The new data is charged to the sender, who may be a master other than the creator.
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::ReplaceData& replacement) {
     const auto object = FindOwned(sender, replacement.id);
-    if (object != _objects.end()) object->data = std::move(replacement.data);
-    return false;
+    if (object == _objects.end()) return Verdict::Drop;
+    wire::Spawn replaced = object->spawn;
+    replaced.data = std::move(replacement.data);
+    const std::size_t bytes = HeldBytes(replaced);
+    const Charge& charge = object->charge;
+    const std::string& userId = UserOf(sender);
+    if (!Affords(userId, bytes, charge.bytes, charge.userId == userId ? charge.bytes : 0))
+        return Verdict::OverLimit;
+    object->spawn = std::move(replaced);
+    Take(object->charge, userId, bytes);
+    return Verdict::Drop;
 }
 
-bool RelayRoom::Accept(Seat, wire::SetRoomProperties& update) {
-    relay::Merge(_room.properties, update.changes);
-    return true;
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::SetRoomProperties& update) {
+    if (!Merge(_room.properties, _propertyCharges, update.changes, UserOf(sender))) return Verdict::OverLimit;
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::SetPlayerProperties& update) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::SetPlayerProperties& update) {
     update.sender = sender;
-    relay::Merge(_room.FindPlayer(sender)->properties, update.changes);
-    return true;
+    if (!Merge(_room.FindPlayer(sender)->properties, _places.at(sender).properties, update.changes,
+               UserOf(sender))) {
+        return Verdict::OverLimit;
+    }
+    return Verdict::Pass;
 }
 
 // A master that has rejoined loads the room's scene again, which must not reload it for the others.
-bool RelayRoom::Accept(Seat sender, wire::LoadScene& load) {
-    if (sender != _room.master || load.scene == _room.scene) return false;
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::LoadScene& load) {
+    if (sender != _room.master || load.scene == _room.scene) return Verdict::Drop;
     _room.scene = load.scene;
-    return true;
+    return Verdict::Pass;
 }
 
-bool RelayRoom::Accept(Seat sender, wire::HandOver& handOver) {
+RelayRoom::Verdict RelayRoom::Accept(Seat sender, wire::HandOver& handOver) {
     const relay::Player* heir = _room.FindPlayer(handOver.master);
     if (sender == _room.master && heir && !heir->isInactive) {
         _room.master = heir->seat;
@@ -232,7 +302,7 @@ bool RelayRoom::Accept(Seat sender, wire::HandOver& handOver) {
         // The sender has given the role up already, and must learn who has it.
         _places.at(sender).peer->Send(wire::MasterChanged{_room.master});
     }
-    return false;
+    return Verdict::Drop;
 }
 
 }  // namespace pipfort::server

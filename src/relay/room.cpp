@@ -21,6 +21,7 @@ const char* join_error::Describe(std::int16_t code) {
         case kNotAdmitted: return "The room is closed to this user";
         case kAlreadySeated: return "This user has a seat in the room and can only rejoin it";
         case kNoMatchingRoom: return "No room matches";
+        case kOverLimit: return "This user holds as much in rooms as anybody may";
         case kNoPlaceToRejoin: return "The room keeps no place for this user";
         case kNoSuchRoom: return "There is no such room";
         default: return "The room cannot be entered";
@@ -37,6 +38,7 @@ const char* ToString(DisconnectCause cause) {
         case DisconnectCause::UnknownRegion: return "UnknownRegion";
         case DisconnectCause::SeatTakenOver: return "SeatTakenOver";
         case DisconnectCause::ProtocolError: return "ProtocolError";
+        case DisconnectCause::OverLimit: return "OverLimit";
     }
     return "Unknown";
 }

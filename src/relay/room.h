@@ -82,6 +82,7 @@ inline constexpr std::int16_t kRoomFull = 2;
 inline constexpr std::int16_t kNotAdmitted = 3;
 inline constexpr std::int16_t kAlreadySeated = 4;
 inline constexpr std::int16_t kNoMatchingRoom = 5;
+inline constexpr std::int16_t kOverLimit = 6;
 inline constexpr std::int16_t kNoPlaceToRejoin = 32748;
 inline constexpr std::int16_t kNoSuchRoom = 32758;
 
@@ -97,7 +98,9 @@ enum class DisconnectCause : std::uint8_t {
     UnknownRegion,
     SeatTakenOver,
     ProtocolError,
-    Last = ProtocolError,
+    // The member would have had the relay hold more for it than anybody may.
+    OverLimit,
+    Last = OverLimit,
 };
 
 const char* ToString(DisconnectCause cause);

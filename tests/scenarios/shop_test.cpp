@@ -188,5 +188,43 @@ INSTANTIATE_TEST_SUITE_P(Shop, InterruptedPurchase,
                                                           PurchaseMoment::BeforeTheAnswer),
                                           testing::Values(PurchaseMishap::Killed, PurchaseMishap::Cut)));
 
+// The server goes down while it verifies a purchase, with or without having credited it, and comes back. The
+// game asks once more after its next login and takes either answer as done.
+class PurchaseOnALostServer : public MenuVisit, public testing::WithParamInterface<PurchaseMoment> {};
+
+TEST_P(PurchaseOnALostServer, IsAskedAgainAfterTheNextLoginAndCreditedOnce) {
+    Enter();
+    game->Tap("HardMoneyButton");
+    game->Tap("GemPack0");
+    game->Await("StoreSheet/ConfirmButton");
+    game->Network().SetDelay(1, 0);
+    game->Tap("StoreSheet/ConfirmButton");
+    if (GetParam() == PurchaseMoment::BeforeTheAnswer) {
+        ASSERT_TRUE(world.StepUntil([&] { return Account().numPayments == 1; }));
+    }
+    world.Server().Restart();
+    game->Network().Cut(NetworkProxy::kEvery);
+    game->Network().SetDelay(0, 0);
+    ASSERT_TRUE(world.StepUntil([&] { return game->State()["scene"] == "StartScene"; }));
+    game->Await("MainScene");
+    EXPECT_TRUE(Holds(500, 140));
+
+    // Without a restart, the shop sells again.
+    game->Tap("HardMoneyButton");
+    game->Tap("GemPack0");
+    game->Tap("StoreSheet/ConfirmButton");
+    EXPECT_TRUE(Holds(500, 220));
+    EXPECT_EQ(Account().numPayments, 2);
+
+    // Both are confirmed at the store, so the next start asks for nothing.
+    Relaunch();
+    game->Tap("HardMoneyButton");
+    EXPECT_THAT(game->Log(), testing::Not(testing::HasSubstr("google.notify")));
+    EXPECT_TRUE(Holds(500, 220));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseOnALostServer,
+                         testing::Values(PurchaseMoment::BeforeTheRequest, PurchaseMoment::BeforeTheAnswer));
+
 }  // namespace
 }  // namespace pipfort

@@ -102,8 +102,8 @@ void IAPService::ProcessPendingPayments() {
 }
 
 void IAPService::NotifyServer(const Purchase& purchase) {
+    _unanswered = purchase;
     if (std::exchange(_isServerNotifying, true)) return;
-    _unsent = purchase;
     RoutineController::StartRoutine(SafeNotifyServer(purchase.product.storeSpecificId, purchase.token));
 }
 
@@ -112,7 +112,6 @@ Routine IAPService::SafeNotifyServer(std::string itemId, std::string token) {
     const AtRoutineEnd done{WhileAlive([this] { _isServerNotifying = false; })};
     while (!_serverService.Server() || !_serverService.Server()->LoggedIn()) co_await NextFrame();
     _isPaymentProcessing = true;
-    _unsent.reset();
     NotifyGoogleOrderSucceeded(itemId, token);
 }
 
@@ -132,13 +131,15 @@ void IAPService::RequestPaymentInfo(std::function<void(const Record&)> callback)
 
 void IAPService::ProcessParloMessage(const Record& data, bool /*original*/) {
     const std::string type = data->SafeGetString("type");
-    if (type == "user.login" && _unsent) NotifyServer(Purchase(*_unsent));
+    if (type == "user.login" && _unanswered) NotifyServer(Purchase(*_unanswered));
     if (type != "kit/payment/google.notify" && type != "kit/payment/apple.notify") return;
     Log::Info("[IAPService] {}: {}", type, data->SafeGetString("errorCode"));
     OnPaymentVerificationResult(data);
 }
 
 void IAPService::OnPaymentVerificationResult(const Record& reply) {
+    // Purchases are verified one at a time, so this answers the one under way.
+    _unanswered.reset();
     const std::string errorCode = reply->SafeGetString("errorCode");
     std::string token = reply->SafeGetString("token");
     // A request turned down unread comes back without its token. It was the oldest purchase's, which would

@@ -49,8 +49,9 @@ private:
     platform::Store* _storeController = nullptr;
     // Waiting for the server's word, oldest first; they are verified one at a time.
     std::vector<Purchase> _productsToConsume;
-    // The purchase whose request has not gone out yet.
-    std::optional<Purchase> _unsent;
+    // The purchase being verified, from the moment it is taken up until the server's answer. A request or an
+    // answer lost with the connection is asked again after the next login.
+    std::optional<Purchase> _unanswered;
     bool _isServerNotifying = false;
     bool _isPaymentProcessing = false;
 };
