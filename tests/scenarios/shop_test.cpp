@@ -17,6 +17,11 @@ TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
         game->Tap("GemPack1");
         game->Tap(std::string("StoreSheet/") + answer);
         game->AwaitGone("ShopPreloader");
+        if (answer == std::string("FailButton")) {
+            EXPECT_EQ(game->Text("StoreSheet/OutcomeText"), "The payment did not go through.");
+            game->Tap("StoreSheet/OkButton");
+        }
+        game->AwaitGone("StoreSheet");
     }
     EXPECT_EQ(game->Text("GemPack1/PriceText"), "USD 4.99");
     EXPECT_TRUE(Holds(500, 60 + std::stoi(game->Text("GemPack1/AmountText"))));

@@ -69,8 +69,16 @@ void SandboxStore::InitiatePurchase(const Product& product) {
     OnSheetButton(sheet, "ConfirmButton", [this, product] { Pay(product.id); });
     OnSheetButton(sheet, "CancelButton",
                   [this, product] { _listener->OnPurchaseFailed(product, "UserCancelled"); });
-    OnSheetButton(sheet, "FailButton",
-                  [this, product] { _listener->OnPurchaseFailed(product, "PaymentDeclined"); });
+    // A phone's store says so when a payment fails, before its sheet goes.
+    sheet.Owner().Find("FailButton").GetOrAdd<Button>().SetAction([this, &sheet, product] {
+        Object& root = sheet.Owner();
+        for (const char* choice : {"ConfirmButton", "Refusals"}) root.Find(choice).SetActive(false);
+        root.Find("OutcomeText").GetOrAdd<Text>().SetTerm("SANDBOX_STORE_FAILED");
+        root.Find("OutcomeText").SetActive(true);
+        root.Find("OkButton").SetActive(true);
+        OnSheetButton(sheet, "OkButton", [] {});
+        _listener->OnPurchaseFailed(product, "PaymentDeclined");
+    });
 }
 
 void SandboxStore::Pay(const std::string& productId) {
