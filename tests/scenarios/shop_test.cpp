@@ -101,6 +101,9 @@ TEST_F(Shop, TheBlackMarketSellsEachOfferOnceAndRefreshesByAdByCoinsAndByTime) {
     // An ad that is skipped buys nothing.
     game->Tap("MarketItem0");
     game->Tap("SkipButton");
+    EXPECT_EQ(game->Text("AdScreen/OutcomeText"), "The ad was closed early: no reward.");
+    game->Tap("AdScreen/OkButton");
+    game->AwaitGone("AdScreen");
     EXPECT_TRUE(Holds(2000, 60));
     game->Tap("MarketItem0");
     WatchAd();
