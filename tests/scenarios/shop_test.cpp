@@ -15,6 +15,7 @@ TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
     game->Tap("HardMoneyButton");
     for (const char* answer : {"CancelButton", "FailButton", "ConfirmButton"}) {
         game->Tap("GemPack1");
+        EXPECT_EQ(game->Text("StoreSheet/ProductPrice"), game->Text("GemPack1/PriceText"));
         game->Tap(std::string("StoreSheet/") + answer);
         game->AwaitGone("ShopPreloader");
         if (answer == std::string("FailButton")) {
@@ -47,6 +48,7 @@ TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
 
     game->Tap("VipButton");
     game->Tap("PremiumSection/VIP");
+    EXPECT_EQ(game->Text("StoreSheet/ProductPrice"), "USD 20");
     game->Tap("StoreSheet/ConfirmButton");
     EXPECT_TRUE(
         world.StepUntil([&] { return game->Describe("PremiumSection/VIP")["interactable"] == false; }));

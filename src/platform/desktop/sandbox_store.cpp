@@ -64,7 +64,7 @@ void SandboxStore::InitiatePurchase(const Product& product) {
     Object& root = sheet.Owner();
     root.Find("ProductPicture").GetOrAdd<Image>().SetSprite("shop/" + ShortName(product));
     root.Find("ProductName").GetOrAdd<Text>().SetTerm(TitleTerm(product));
-    root.Find("ProductPrice").GetOrAdd<Text>().SetText(product.metadata.localizedPriceString);
+    root.Find("ProductPrice").GetOrAdd<Text>().SetText(FormatStorePrice(product.metadata));
 
     OnSheetButton(sheet, "ConfirmButton", [this, product] { Pay(product.id); });
     OnSheetButton(sheet, "CancelButton",
