@@ -16,6 +16,9 @@ struct ProductMetadata {
     double localizedPrice = 0;
 };
 
+// The price as the game shows it, in one form wherever it appears: "USD 4.99", and whole above 10.
+std::string FormatStorePrice(const ProductMetadata& metadata);
+
 struct Product {
     std::string id;
     std::string storeSpecificId;

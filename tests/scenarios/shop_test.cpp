@@ -15,8 +15,14 @@ TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
     game->Tap("HardMoneyButton");
     for (const char* answer : {"CancelButton", "FailButton", "ConfirmButton"}) {
         game->Tap("GemPack1");
+        EXPECT_EQ(game->Text("StoreSheet/ProductPrice"), game->Text("GemPack1/PriceText"));
         game->Tap(std::string("StoreSheet/") + answer);
         game->AwaitGone("ShopPreloader");
+        if (answer == std::string("FailButton")) {
+            EXPECT_EQ(game->Text("StoreSheet/OutcomeText"), "The payment did not go through.");
+            game->Tap("StoreSheet/OkButton");
+        }
+        game->AwaitGone("StoreSheet");
     }
     EXPECT_EQ(game->Text("GemPack1/PriceText"), "USD 4.99");
     EXPECT_TRUE(Holds(500, 60 + std::stoi(game->Text("GemPack1/AmountText"))));
@@ -42,6 +48,7 @@ TEST_F(Shop, SellsGemsAndPassesForMoneyAndChestsCoinsAndKeysForGems) {
 
     game->Tap("VipButton");
     game->Tap("PremiumSection/VIP");
+    EXPECT_EQ(game->Text("StoreSheet/ProductPrice"), "USD 20");
     game->Tap("StoreSheet/ConfirmButton");
     EXPECT_TRUE(
         world.StepUntil([&] { return game->Describe("PremiumSection/VIP")["interactable"] == false; }));
@@ -96,6 +103,9 @@ TEST_F(Shop, TheBlackMarketSellsEachOfferOnceAndRefreshesByAdByCoinsAndByTime) {
     // An ad that is skipped buys nothing.
     game->Tap("MarketItem0");
     game->Tap("SkipButton");
+    EXPECT_EQ(game->Text("AdScreen/OutcomeText"), "The ad was closed early: no reward.");
+    game->Tap("AdScreen/OkButton");
+    game->AwaitGone("AdScreen");
     EXPECT_TRUE(Holds(2000, 60));
     game->Tap("MarketItem0");
     WatchAd();

@@ -294,6 +294,50 @@ TEST(Leaderboards, CoopRowsAreWiderAndThePlayersOwnWiderStill) {
     EXPECT_EQ(width(RowWith(game, "PvEList", "PlaceText", "2 Wave 5")), duel + 2 * step);
 }
 
+// The boards are fetched as the menu loads; what the player changes after that shows in the own rows at once.
+TEST(Leaderboards, OwnRowsShowTheNameAvatarAndDeckThatTheProfileHoldsNow) {
+    static constexpr int kIce = 8;
+    Lockstep world;
+    LockstepGame& game = world.Join();
+    world.Server().SeedPlayer(game.UserId(), [](server::Player& player) {
+        player.rating = player.pveMaxWave = 12;
+        player.gameCount = 2;
+        player.dice[kIce] = {.level = 6};
+        player.decks[1] = {kIce, 2, 3, 4, 5};
+    });
+    game.Restart();
+    game.Await("MainScene");
+    OpenPage(game, "LeaderboardTab");
+    const std::string own = RowWith(game, "PvPList", "PlaceText", "1");
+    EXPECT_EQ(game.Text(own + "/NameText"), "User1");
+    EXPECT_EQ(game.Text(own + "/Hand0/LevelText"), "1");
+
+    OpenPage(game, "BattleTab");
+    game.Tap("BattlePage/DeckToggle1");
+    game.Tap("UserInfoButton");
+    game.Tap("ChangeAvatarButton");
+    game.Tap("Choice5");
+    ClosePopup(game, "PopupChooseAvatar");
+    ClosePopup(game, "PopupUserInfo");
+    OpenPage(game, "LeaderboardTab");
+    EXPECT_EQ(game.Describe(own + "/Avatar/Picture")["sprite"], "avatars/5");
+    EXPECT_EQ(game.Text(own + "/Hand0/LevelText"), "6");
+
+    // The row opens the profile, where the player may rename without leaving the page.
+    game.Tap(own);
+    game.Tap("ChangeNameButton");
+    game.Tap("PopupInput/InputField");
+    game.Do("type Zora");
+    game.Tap("PopupInput/ConfirmButton");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Text("PopupUserInfo/UserNameText") == "Zora"; }));
+    ClosePopup(game, "PopupUserInfo");
+    EXPECT_EQ(game.Text(own + "/NameText"), "Zora");
+    OpenPage(game, "PvETab");
+    const std::string coop = RowWith(game, "PvEList", "PlaceText", "1 Wave 12");
+    EXPECT_THAT(TextsOf(game, coop, "NameText"), testing::ElementsAre("Zora"));
+    EXPECT_EQ(game.Text(coop + "/User1/Hand0/LevelText"), "6");
+}
+
 }  // namespace
 
 }  // namespace pipfort

@@ -133,6 +133,8 @@ TEST_P(TwoGames, ShowOneMatchToItsEndAndOneResult) {
     } else {
         EXPECT_EQ(match.states[0]["lives"], 0);
         EXPECT_EQ(master->Text("PopupResultsPVE/WaveText"), other->Text("PopupResultsPVE/WaveText"));
+        EXPECT_EQ(master->Text("PopupResultsPVE/WaveText"),
+                  fmt::format("Wave {}", match.states[0]["wave"].get<int>()));
         for (LockstepGame* game : match.games) EXPECT_EQ(account(game).pveMaxWave, match.states[0]["wave"]);
     }
     match.GoToMenus();

@@ -40,9 +40,16 @@ TEST_F(Ads, AVideoPaysOnlyWhenItIsReadyAndWatchedToItsEnd) {
     show();
     EXPECT_FALSE(Screen());
 
+    // Closed early, the video says that it pays nothing, and stays until that is read.
     show();
     player.Tap("SkipButton");
     Pass(4);
+    EXPECT_EQ(rewards, 0);
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(player.TextOf("AdScreen/OutcomeText"), "The ad was closed early: no reward.");
+    player.Tap("AdScreen/OkButton");
+    Pass(1);
+    EXPECT_FALSE(Screen());
     EXPECT_EQ(rewards, 0);
 
     show();

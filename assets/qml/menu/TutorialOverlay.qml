@@ -6,8 +6,8 @@ import "../theme"
 Rectangle {
     id: root
 
-    // The middle of the button's upper edge.
-    property point target
+    // The button that the hand presses: the fingertip comes down on its middle, and the words stay above it.
+    property rect target
 
     objectName: "TutorialFade"
     anchors.fill: parent
@@ -39,8 +39,9 @@ Rectangle {
         property real lift
 
         objectName: "TutorialArrow"
-        x: root.target.x - width * 0.6
-        y: root.target.y - height - lift
+        // Upside down, the fingertip of the sprite is at 0.6, 0.94.
+        x: root.target.x + root.target.width / 2 - 0.6 * width
+        y: root.target.y + 0.45 * root.target.height - 0.94 * height - lift
         visible: false
         size: 180
         rotation: 180

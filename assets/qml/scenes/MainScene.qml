@@ -70,6 +70,7 @@ Item {
     MenuParticles {}
 
     TutorialOverlay {
-        target: Qt.point(battlePage.pvpButtonTop.x, pager.y + battlePage.pvpButtonTop.y)
+        target: Qt.rect(battlePage.pvpButtonArea.x, pager.y + battlePage.pvpButtonArea.y, battlePage.pvpButtonArea.width,
+                        battlePage.pvpButtonArea.height)
     }
 }

@@ -1,4 +1,5 @@
-// The sandbox's stand-in for a video ad. Closing it early forfeits the reward.
+// The sandbox's stand-in for a video ad. Closing it early forfeits the reward, and the screen says so before
+// it goes.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -17,7 +18,6 @@ PopupBackdrop {
         y: Theme.margin
         tone: Theme.red
         icon: "icons/close"
-        closesPopup: true
     }
 
     Stack {
@@ -48,6 +48,23 @@ PopupBackdrop {
             height: 48
             tone: Theme.green
             fraction: root.watched
+        }
+
+        Label {
+            objectName: "OutcomeText"
+            width: parent.width
+            visible: false
+            color: Theme.textBad
+            term: "SANDBOX_AD_CLOSED_EARLY"
+            wraps: true
+        }
+
+        Button {
+            objectName: "OkButton"
+            width: parent.width
+            visible: false
+            term: "SANDBOX_OK"
+            closesPopup: true
         }
     }
 }

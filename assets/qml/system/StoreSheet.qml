@@ -23,6 +23,14 @@ PopupFrame {
         wraps: true
     }
 
+    Label {
+        objectName: "OutcomeText"
+        width: parent.width
+        visible: false
+        color: Theme.red
+        wraps: true
+    }
+
     PriceButton {
         objectName: "ConfirmButton"
         width: parent.width
@@ -34,6 +42,7 @@ PopupFrame {
     Row {
         id: refusals
 
+        objectName: "Refusals"
         width: parent.width
         spacing: Theme.gap
 
@@ -51,5 +60,12 @@ PopupFrame {
             textSize: Theme.fontBody
             term: "SANDBOX_STORE_FAIL"
         }
+    }
+
+    Button {
+        objectName: "OkButton"
+        width: parent.width
+        visible: false
+        term: "SANDBOX_OK"
     }
 }

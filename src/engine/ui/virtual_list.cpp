@@ -30,6 +30,11 @@ void VirtualList::MoveToIndex(int index) {
     _scrollView->SetContentPosition({0, std::max(std::min(top, _rowEnds.back() - _windowSize.y), 0.0f)});
 }
 
+Object* VirtualList::ShownRow(int index) const {
+    const auto shown = std::ranges::find(_rows, index, &Row::index);
+    return shown != _rows.end() && index < RowCount() ? shown->object.Get() : nullptr;
+}
+
 void VirtualList::Update() {
     if (_scrollView && Owner().Size() != _windowSize) FitWindow();
 }

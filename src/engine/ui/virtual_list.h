@@ -19,6 +19,8 @@ public:
     int RowCount() const { return static_cast<int>(_rowEnds.size()); }
     // The number of row views it keeps.
     int FillCount() const { return static_cast<int>(_rows.size()); }
+    // The row view that shows this row now, or null.
+    Object* ShownRow(int index) const;
 
     // A row is centred in its place, so its root is unanchored and has a size of its own.
     Template rowTemplate;

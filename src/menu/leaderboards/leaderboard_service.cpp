@@ -1,15 +1,19 @@
 #include "menu/leaderboards/leaderboard_service.h"
 
 #include <algorithm>
+#include <array>
 
 #include "api/modules/parlo_api_module_leaderboard.h"
 #include "api/parlo_api.h"
+#include "api/profile/i_character_service.h"
 #include "api/profile/rating_level.h"
 #include "api/tables/parlo_tables.h"
 #include "app/scenes.h"
+#include "app/ui/scroll_rect_ext.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/ui/virtual_list.h"
 #include "menu/leaderboards/leaderboard_items.h"
 #include "menu/leaderboards/leaderboard_manager.h"
 #include "menu/main/main_scene_manager.h"
@@ -32,8 +36,16 @@ LeaderboardRecordModel ToModel(const LeaderboardRecord& record) {
     return {record.id, record.place, record.score, record.info, record.customInfo};
 }
 
+constexpr std::array kDeckAttributes{&UserAttributes::deck0, &UserAttributes::deck1, &UserAttributes::deck2};
+
 bool IsOwn(const LeaderboardRecordModel& record) {
     return record.deserializedInfo && record.deserializedInfo->id == ParloAuthCommunicator::UserID();
+}
+
+// On the co-op board the player may also be somebody's partner.
+bool ShowsOwnPlayer(const LeaderboardRecordModel& record) {
+    return IsOwn(record) || (record.deserializedCustomInfo &&
+                             record.deserializedCustomInfo->id == ParloAuthCommunicator::UserID());
 }
 
 // A record whose player could not be read keeps its place, without a name or dice.
@@ -54,10 +66,14 @@ void ShowStanding(ItemList& item, const LeaderboardRecordModel& record) {
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(IServerService& serverService, IDiceService& diceService)
-    : _serverService(serverService), _diceService(diceService) {
+LeaderboardService::LeaderboardService(IServerService& serverService, IDiceService& diceService,
+                                       ICharacterService& characterService)
+    : _serverService(serverService), _diceService(diceService), _characterService(characterService) {
     _subscriptions.Add<EventMessage::OnSceneLoaded>(this, &LeaderboardService::OnSceneLoaded);
     _subscriptions.Add<EventMessage::OnSceneUnloaded>(this, &LeaderboardService::OnSceneUnloaded);
+    _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &LeaderboardService::RefillOwnRows);
+    _subscriptions.Add<EventMessage::SetAttributes>(this, &LeaderboardService::RefillOwnRows);
+    _subscriptions.Add<EventMessage::OnAvatarChanged>(this, &LeaderboardService::RefillOwnRows);
 }
 
 void LeaderboardService::OnSceneLoaded(int scene) {
@@ -67,6 +83,10 @@ void LeaderboardService::OnSceneLoaded(int scene) {
     page.lbScrollPvP->height = [](int) { return kPvPRowHeight; };
     page.lbScrollPvE->fill = WhileAlive([this](int index, Object& row) { OnFillItemPvE(index, row); });
     page.lbScrollPvE->height = [](int) { return kPvERowHeight; };
+    // A change of deck tells nobody; the player turns the page to see the boards anyway.
+    if (const Ref<ScrollRectExt> pager = MainSceneManager::Instance()->pager) {
+        pager->OnPageSwitched.Subscribe(this, [this](int) { RefillOwnRows(); });
+    }
 
     _leaderboardPvP.clear();
     _leaderboardPvE.clear();
@@ -121,7 +141,7 @@ void LeaderboardService::OnFillItem(int index, Object& row) {
     auto* item = row.Get<LeaderboardItem>();
     if (!TakeIndex(item, index)) return;
     const LeaderboardRecordModel& record = _leaderboardPvP.at(index);
-    const LeaderboardInfoModel player = PlayerOf(record);
+    const LeaderboardInfoModel player = AsTheProfileHasIt(PlayerOf(record));
 
     item->avatar->Show(player.avatarID.value_or(1), player.avatarURL);
     item->placeText->SetText(std::to_string(record.place));
@@ -133,12 +153,13 @@ void LeaderboardService::OnFillItemPvE(int index, Object& row) {
     auto* item = row.Get<LeaderboardItemPvE>();
     if (!TakeIndex(item, index)) return;
     const LeaderboardRecordModel& record = _leaderboardPvE.at(index);
-    const LeaderboardInfoModel player = PlayerOf(record);
+    const LeaderboardInfoModel player = AsTheProfileHasIt(PlayerOf(record));
 
     item->ShowResult(record.place, record.ScoreText());
     FillPlayer(*item->user1, record.id, player, player.rating, std::to_string(player.rating));
-    if (const auto& partner = record.deserializedCustomInfo) {
-        FillPlayer(*item->user2, partner->id, *partner, partner->rating, std::to_string(partner->rating));
+    if (record.deserializedCustomInfo) {
+        const LeaderboardInfoModel partner = AsTheProfileHasIt(*record.deserializedCustomInfo);
+        FillPlayer(*item->user2, partner.id, partner, partner.rating, std::to_string(partner.rating));
     } else {
         item->user2->Clear();
     }
@@ -153,6 +174,41 @@ void LeaderboardService::FillPlayer(LbUserInfo& view, int userId, const Leaderbo
     std::erase_if(_routinesList,
                   [](const auto& routine) { return routine->State() == RoutineState::Finished; });
     if (auto routine = view.ShowHand(player, _diceService)) _routinesList.push_back(std::move(routine));
+}
+
+// The boards are as the menu found them when it loaded, but the player may have taken a new name, picture or
+// deck since. The own row shows what the profile holds now, as does the profile that it opens; its score and
+// place change only with a match, after which the menu loads again.
+LeaderboardInfoModel LeaderboardService::AsTheProfileHasIt(LeaderboardInfoModel player) const {
+    const auto attributes = _characterService.AllAttrs();
+    const UserInfoModel& userInfo = _characterService.UserInfo();
+    if (player.id != ParloAuthCommunicator::UserID() || !attributes || userInfo.name.empty()) return player;
+
+    player.name = userInfo.name;
+    player.avatarID = attributes->avatarID;
+    player.avatarURL = attributes->avatarURL;
+    player.deck = (*attributes).*kDeckAttributes.at(attributes->deckID);
+    player.deckLevels.clear();
+    for (const int diceType : player.deck) {
+        const auto owned = std::ranges::find(userInfo.towers, diceType, &TowerItem::itemID);
+        player.deckLevels.push_back(owned != userInfo.towers.end() ? owned->level : 0);
+    }
+    return player;
+}
+
+void LeaderboardService::RefillOwnRows() {
+    if (!MainSceneManager::Instance()) return;
+    const auto refill = [](VirtualList& list, const std::vector<LeaderboardRecordModel>& board) {
+        for (int index = 0; index < std::ssize(board); ++index) {
+            Object* row = ShowsOwnPlayer(board[index]) ? list.ShownRow(index) : nullptr;
+            if (!row) continue;
+            // A row that thinks it shows the record already would not look at it again.
+            if (auto* item = row->Get<ItemList>()) item->index = -1;
+            list.fill(index, *row);
+        }
+    };
+    refill(*Page().lbScrollPvP, _leaderboardPvP);
+    refill(*Page().lbScrollPvE, _leaderboardPvE);
 }
 
 }  // namespace pipfort

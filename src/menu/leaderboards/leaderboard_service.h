@@ -1,4 +1,5 @@
-// Fetches both leaderboards whenever the menu loads, and fills their rows as the lists ask for them.
+// Fetches both leaderboards whenever the menu loads, and fills their rows as the lists ask for them. The
+// player's own name, picture and deck come from the profile, which the player may change in between.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 
 namespace pipfort {
 
+class ICharacterService;
 class IDiceService;
 class IServerService;
 class ItemList;
@@ -23,9 +25,10 @@ class ILeaderboardService : public IDisposable {};
 
 class LeaderboardService final : public ILeaderboardService {
 public:
-    using Dependencies = Inject<IServerService, IDiceService>;
+    using Dependencies = Inject<IServerService, IDiceService, ICharacterService>;
 
-    LeaderboardService(IServerService& serverService, IDiceService& diceService);
+    LeaderboardService(IServerService& serverService, IDiceService& diceService,
+                       ICharacterService& characterService);
 
     void Dispose() override { _subscriptions.Clear(); }
     void GetLeaderboard(const std::string& boardID, int minPlace, int limit, bool getSelf, bool getPrev,
@@ -40,9 +43,12 @@ private:
     void OnFillItemPvE(int index, Object& row);
     void FillPlayer(LbUserInfo& view, int userId, const LeaderboardInfoModel& player, int rating,
                     const std::string& ratingText);
+    LeaderboardInfoModel AsTheProfileHasIt(LeaderboardInfoModel player) const;
+    void RefillOwnRows();
 
     IServerService& _serverService;
     IDiceService& _diceService;
+    ICharacterService& _characterService;
     std::vector<LeaderboardRecordModel> _leaderboardPvP;
     std::vector<LeaderboardRecordModel> _leaderboardPvE;
     std::vector<RoutineTaskPtr> _routinesList;

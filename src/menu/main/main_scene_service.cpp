@@ -25,6 +25,9 @@
 namespace pipfort {
 namespace {
 
+// The Duel button is lifted over the darkened menu; the hand that presses it comes over that.
+constexpr int kAboveTheDuelButton = 12;
+
 std::string DefaultName() {
     return fmt::format("User{}", ParloAuthCommunicator::UserID());
 }
@@ -123,6 +126,7 @@ void MainSceneService::StepTutorial(MainSceneManager& scene) {
 
     _popupService.ShowPopup<IPopupInputService>({"Name", DefaultName()});
     scene.tutorialStartGameText->SetTerm("TUTORIAL_START_PVP");
+    scene.tutorialArrow->SetSortOverride(kAboveTheDuelButton);
     scene.tutorialArrow->SetActive(true);
     scene.tutorialFade->SetActive(true);
 }

@@ -13,9 +13,6 @@ namespace platform {
 struct ProductMetadata;
 }
 
-// "USD 4.99". A price above 10 is shown whole.
-std::string FormatStorePrice(const platform::ProductMetadata& metadata);
-
 class ItemShop final : public Component {
 public:
     // `number` is the cell's slot, from 1.

@@ -28,24 +28,35 @@ void SandboxAds::Show(AdUnit unit) {
     }
     Tell({unit, Opened});
     Tell({unit, unit == AdUnit::RewardedVideo ? Started : ShowSucceeded});
-    RoutineRunner::Start(Play(unit, ShowSystemSheet("AdScreen")));
+    Popup& screen = ShowSystemSheet("AdScreen");
+    _closedEarly = false;
+    // A phone's ad network says so when a video is closed before it has paid; the screen goes on OK.
+    screen.Owner().Find("SkipButton").GetOrAdd<Button>().SetAction([this, unit, &screen] {
+        if (unit != AdUnit::RewardedVideo) return screen.Hide();
+        _closedEarly = true;
+        Object& root = screen.Owner();
+        root.Find("SkipButton").SetActive(false);
+        for (const char* outcome : {"OutcomeText", "OkButton"}) root.Find(outcome).SetActive(true);
+    });
+    RoutineRunner::Start(Play(unit, screen));
 }
 
 Routine SandboxAds::Play(AdUnit unit, Ref<Popup> screen) {
     const auto isOpen = [&screen] { return screen && screen->GetState() != Popup::State::Hiding; };
     float watched = 0;
-    while (watched < kAdSeconds && isOpen()) {
+    while (watched < kAdSeconds && isOpen() && !_closedEarly) {
         screen->Owner().Set("watched", watched / kAdSeconds);
         co_await NextFrame();
         watched += Time::Delta();
     }
-    if (isOpen()) {
+    if (isOpen() && !_closedEarly) {
         screen->Hide();
         if (unit == AdUnit::RewardedVideo) {
             Tell({unit, Ended});
             Tell({.unit = unit, .kind = Rewarded, .placement = "sandbox"});
         }
     }
+    while (isOpen()) co_await NextFrame();
     Tell({unit, Closed});
     _showing = false;
 }

@@ -27,6 +27,7 @@ private:
     void Tell(AdNotice adNotice);
 
     bool _showing = false;
+    bool _closedEarly = false;
 };
 
 }  // namespace pipfort::platform

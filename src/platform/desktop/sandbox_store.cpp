@@ -64,13 +64,21 @@ void SandboxStore::InitiatePurchase(const Product& product) {
     Object& root = sheet.Owner();
     root.Find("ProductPicture").GetOrAdd<Image>().SetSprite("shop/" + ShortName(product));
     root.Find("ProductName").GetOrAdd<Text>().SetTerm(TitleTerm(product));
-    root.Find("ProductPrice").GetOrAdd<Text>().SetText(product.metadata.localizedPriceString);
+    root.Find("ProductPrice").GetOrAdd<Text>().SetText(FormatStorePrice(product.metadata));
 
     OnSheetButton(sheet, "ConfirmButton", [this, product] { Pay(product.id); });
     OnSheetButton(sheet, "CancelButton",
                   [this, product] { _listener->OnPurchaseFailed(product, "UserCancelled"); });
-    OnSheetButton(sheet, "FailButton",
-                  [this, product] { _listener->OnPurchaseFailed(product, "PaymentDeclined"); });
+    // A phone's store says so when a payment fails, before its sheet goes.
+    sheet.Owner().Find("FailButton").GetOrAdd<Button>().SetAction([this, &sheet, product] {
+        Object& root = sheet.Owner();
+        for (const char* choice : {"ConfirmButton", "Refusals"}) root.Find(choice).SetActive(false);
+        root.Find("OutcomeText").GetOrAdd<Text>().SetTerm("SANDBOX_STORE_FAILED");
+        root.Find("OutcomeText").SetActive(true);
+        root.Find("OkButton").SetActive(true);
+        OnSheetButton(sheet, "OkButton", [] {});
+        _listener->OnPurchaseFailed(product, "PaymentDeclined");
+    });
 }
 
 void SandboxStore::Pay(const std::string& productId) {

@@ -6,6 +6,7 @@
 #include "app/scenes.h"
 #include "app/text/localization_controller.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "menu/main/tutorial_stage.h"
 #include "services/match/i_matchmaking_service.h"
@@ -91,9 +92,9 @@ void PopupResultsPVE::OnCreate() {
     Find<Button>("OkButton").SetAction(this, &PopupResultsPVE::Close);
 }
 
-// Every wave earns one card.
+// Every wave earns one card. The word carries its own space for the battle's wave bar.
 void PopupResultsPVE::SetInfo(int wave) {
-    _waveText->SetText(fmt::format("{} {}", LocalizationController::GetString("GAME_WAVE"), wave));
+    _waveText->SetText(fmt::format("{} {}", Trim(LocalizationController::GetString("GAME_WAVE")), wave));
     _cardsText->SetText(fmt::format("+{}", wave));
     _cardsTitleText->SetText(fmt::format("+{}", wave));
 }

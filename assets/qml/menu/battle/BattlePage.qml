@@ -8,7 +8,7 @@ MenuPage {
     id: root
 
     readonly property real innerWidth: width - 2 * Theme.margin
-    readonly property point pvpButtonTop: Qt.point(Theme.margin + pvp.width / 2, pvp.y)
+    readonly property rect pvpButtonArea: Qt.rect(pvp.x, pvp.y, pvp.width, pvp.height)
 
     FortView {
         anchors.top: road.bottom

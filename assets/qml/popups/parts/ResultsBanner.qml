@@ -38,14 +38,7 @@ Item {
         scale: root.entrance
     }
 
-    Ribbon {
-        id: ribbon
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        scale: 0.4 + 0.6 * root.entrance
-    }
-
+    // Behind the ribbon, which they would otherwise hide.
     ParticlesWidget {
         objectName: "Stars"
         anchors.centerIn: parent
@@ -54,5 +47,13 @@ Item {
         spread: 560
         duration: 1.4
         playOnEnable: true
+    }
+
+    Ribbon {
+        id: ribbon
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        scale: 0.4 + 0.6 * root.entrance
     }
 }

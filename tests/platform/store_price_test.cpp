@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menu/shop/item_shop.h"
 #include "platform/store.h"
 
-namespace pipfort {
+namespace pipfort::platform {
 namespace {
 
 TEST(StorePrice, RoundsExactHalvesToEvenAndShowsLargePricesWhole) {
@@ -13,7 +12,7 @@ TEST(StorePrice, RoundsExactHalvesToEvenAndShowsLargePricesWhole) {
         {12.49, "USD 12"},   {12.5, "USD 12"},        {149, "USD 149"},    {9.995, "USD 10"},
         {0, "USD 0"},        {1499000, "USD 1499000"}};
     for (const auto& [price, text] : cases) {
-        platform::ProductMetadata metadata;
+        ProductMetadata metadata;
         metadata.isoCurrencyCode = "USD";
         metadata.localizedPrice = price;
         EXPECT_EQ(FormatStorePrice(metadata), text) << price;
@@ -21,4 +20,4 @@ TEST(StorePrice, RoundsExactHalvesToEvenAndShowsLargePricesWhole) {
 }
 
 }  // namespace
-}  // namespace pipfort
+}  // namespace pipfort::platform
