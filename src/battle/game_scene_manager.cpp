@@ -105,10 +105,10 @@ void GameSceneManager::BindField() {
     InfoPopupPoolingObjects = Find<pipfort::InfoPopupPoolingObjects>("InfoPopupPool");
     dragParent = Find("Dragged");
 
-    timerText = Find<Text>("PvPField/Timer");
-    waveCountText = Find<Text>("PvPField/Wave");
-    timerPvEText = Find<Text>("PvEField/Timer");
-    waveCountPvEText = Find<Text>("PvEField/Wave");
+    timerText = Find<Text>("PvPClock/Timer");
+    waveCountText = Find<Text>("PvPClock/Wave");
+    timerPvEText = Find<Text>("PvEClock/Timer");
+    waveCountPvEText = Find<Text>("PvEClock/Wave");
     hpUser = Find<ProgressBar>("UserLives");
     hpOpponent = Find<ProgressBar>("OpponentLives");
     hpPvE = Find<ProgressBar>("SharedLives");

@@ -1,5 +1,7 @@
 #include "battle/game_scene_service.h"
 
+#include <algorithm>
+
 #include "api/tables/parlo_tables.h"
 #include "app/debug_mode.h"
 #include "app/prefs.h"
@@ -20,6 +22,19 @@ namespace pipfort {
 namespace {
 
 constexpr float kDamageWindowSeconds = 5;
+
+// A floating text is written from 90 canvas units above where it is put, rises 100 and is at most this many
+// of its font size wide per letter. It stays whole on the part of the canvas that every screen shows.
+constexpr float kTextAbovePlace = 90 + 100;
+constexpr float kLetterWidth = 0.5f;
+constexpr float kTextMargin = 8;
+
+Vec2 OnScreen(Vec2 position, const std::string& text, float fontSize) {
+    const float halfWidth = kLetterWidth * fontSize * static_cast<float>(text.size()) / 2 + kTextMargin;
+    const float side = (kCanvasWidth / 2 - halfWidth) / kCanvasUnitsPerWorldUnit;
+    const float top = (kCanvasHeight / 2 - kTextAbovePlace - kTextMargin) / kCanvasUnitsPerWorldUnit;
+    return {std::clamp(position.x, -side, side), std::min(position.y, top)};
+}
 
 GameSceneManager& SceneView() {
     return *GameSceneManager::Instance();
@@ -160,7 +175,7 @@ void GameSceneService::InfoPopup(const std::string& prefix, float value, float f
     const Ref<pipfort::InfoPopup> popup = pool.GetPooledObject(text);
     if (!popup) return;
     popup->Fill(text, fontSize, color, priority);
-    popup->Owner().SetWorldPosition(position);
+    popup->Owner().SetWorldPosition(OnScreen(position, text, fontSize));
     popup->SetActive(true);
     popup->Show();
 }

@@ -111,6 +111,8 @@ public:
     bool canBeLaid = false;
     // On the local player's path.
     bool isPlayer = false;
+    // Its floating numbers take turns at the places around it.
+    int numberTurn = 0;
 
     // Where a mob that has not been synced yet, or waits in the pool, is taken to be.
     static constexpr float kRestDistance = 0.1f;

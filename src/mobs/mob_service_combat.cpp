@@ -1,4 +1,7 @@
 // The mob service's part in a fight: targets, damage and heals, and what a kill brings.
+#include <algorithm>
+#include <array>
+
 #include "api/profile/i_character_service.h"
 #include "battle/dice/dice.h"
 #include "battle/game_scene_manager.h"
@@ -26,16 +29,30 @@ constexpr NumberStyle kHit{"", 40, kWhite, false};
 constexpr NumberStyle kCriticalHit{"", 50, {0.93f, 0.2f, 0.2f}, true};
 constexpr NumberStyle kHeal{"+", 40, {0.2f, 0.7f, 0.2f}, true};
 constexpr float kNumberScatter = 0.3f;
-// A lane runs along the edge of the screen, which would cut a number off beyond this.
-constexpr float kRightmostNumber = 2.75f;
+// Hits on one mob come in bursts, and on a lane that runs up the screen each number would rise into the one
+// before. So they take turns at eight places around the mob, in world units: four columns, the odd ones
+// higher so that two side by side never read as one long number, and a second layer above. The order keeps
+// each number far from the one before.
+constexpr std::array<Vec2, 8> kNumberPlaces{{{-0.25f, 0.27f},
+                                             {0.75f, 0.81f},
+                                             {-0.75f, 0.54f},
+                                             {0.25f, 0},
+                                             {0.75f, 0.27f},
+                                             {-0.25f, 0.81f},
+                                             {0.25f, 0.54f},
+                                             {-0.75f, 0}}};
+// Beside a lane at the screen's edge, or at the top of one, the places move in, so that they stay apart.
+constexpr Vec2 kNumberPlacesReach{1.95f, 3.4f};
 
 constexpr int kKillsBeforeMerging = 3;
 constexpr int kKillsBeforePowerUp = 7;
 
 void ShowNumber(IGameSceneService& scene, Mob& mob, float value, const NumberStyle& style) {
     mob.DamageAnim();
-    Vec2 position = mob.WorldPosition() + Vec2{Random::Range(0.0f, kNumberScatter), 0};
-    position.x = std::min(position.x, kRightmostNumber);
+    Vec2 middle = mob.WorldPosition() + Vec2{Random::Range(0.0f, kNumberScatter), 0};
+    middle = {std::clamp(middle.x, -kNumberPlacesReach.x, kNumberPlacesReach.x),
+              std::min(middle.y, kNumberPlacesReach.y)};
+    const Vec2 position = middle + kNumberPlaces[mob.numberTurn++ % kNumberPlaces.size()];
     scene.InfoPopup(style.prefix, value, style.fontSize, position, style.color, style.priority);
 }
 

@@ -65,7 +65,7 @@ TEST_F(Waves, BothPathsGetTheRowAndAnEmptyFieldCutsThePauseShort) {
     Seconds(1.1);
     ASSERT_EQ(Mobs().size(), 1u);
     EXPECT_EQ(Mobs()[0]->mobType, 2);
-    EXPECT_EQ(TextOf("PvPField/Wave"), "Wave 2");
+    EXPECT_EQ(TextOf("PvPClock/Wave"), "Wave 2");
 }
 
 TEST_F(Waves, TheSecondCoopLaneFollowsASecondLaterAndAPauseHoldsEverything) {

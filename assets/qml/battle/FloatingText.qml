@@ -4,7 +4,6 @@ import QtQuick
 import Pipfort.Engine
 import "../engine"
 import "../theme"
-import "steps.js" as Steps
 
 FlyingItem {
     id: root
@@ -15,20 +14,14 @@ FlyingItem {
     property alias color: label.color
     property string richText
     property real fontSize: Theme.fontBody
-    // Hits on one mob come in bursts, often of one amount: each number steps aside from the one before instead
-    // of landing on it. Diagonally, so that two of them side by side never read as one long number.
-    property int drift: 0
 
     width: 320
     // It is centred on a mob and written at its top, which leaves the mob in sight.
     height: 180
-    onVisibleChanged: if (visible) drift = Steps.next()
 
     GlyphText {
         id: label
 
-        x: 20 * root.drift
-        y: 34 * root.drift
         width: root.width
         height: root.height
         pixelRatio: Ui.pixelRatio

@@ -52,27 +52,6 @@ Item {
         objectName: "PvPField"
         anchors.fill: parent
 
-        Lives {
-            objectName: "OpponentLives"
-            x: 200 - width / 2
-            y: root.midline - height / 2
-            tone: Theme.red
-            pointer: "icons/arrow_up"
-        }
-
-        WaveClock {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: root.midline - height / 2
-        }
-
-        Lives {
-            objectName: "UserLives"
-            x: root.width - 200 - width / 2
-            y: root.midline - height / 2
-            tone: Theme.blue
-            pointer: "icons/arrow_down"
-        }
-
         Board {
             objectName: "OpponentField"
             tone: Theme.rivalBoard
@@ -91,18 +70,6 @@ Item {
         anchors.fill: parent
         visible: false
 
-        WaveClock {
-            x: 660 - width / 2
-            y: root.midline - 92 - height / 2
-        }
-
-        Lives {
-            objectName: "SharedLives"
-            x: 660 - width / 2
-            y: root.midline + 92 - height / 2
-            tone: Theme.teal
-        }
-
         Board {
             objectName: "OpponentFieldPvE"
             tone: Theme.partnerBoard
@@ -112,17 +79,6 @@ Item {
             objectName: "UserFieldPvE"
             tone: Theme.ownBoard
         }
-    }
-
-    OpponentBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.spare * 0.8 + 16
-    }
-
-    ControlDeck {
-        id: deck
-
-        y: root.height - height - root.spare * 0.4 - 8
     }
 
     Item {
@@ -158,6 +114,63 @@ Item {
     Item {
         objectName: "InfoPopupPool"
         anchors.centerIn: parent
+    }
+
+    // What the players read is drawn over every mob, shot and number.
+    Item {
+        anchors.fill: parent
+        visible: pvpField.visible
+
+        Lives {
+            objectName: "OpponentLives"
+            x: 200 - width / 2
+            y: root.midline - height / 2
+            tone: Theme.red
+            pointer: "icons/arrow_up"
+        }
+
+        WaveClock {
+            objectName: "PvPClock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.midline - height / 2
+        }
+
+        Lives {
+            objectName: "UserLives"
+            x: root.width - 200 - width / 2
+            y: root.midline - height / 2
+            tone: Theme.blue
+            pointer: "icons/arrow_down"
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: pveField.visible
+
+        WaveClock {
+            objectName: "PvEClock"
+            x: 660 - width / 2
+            y: root.midline - 92 - height / 2
+        }
+
+        Lives {
+            objectName: "SharedLives"
+            x: 660 - width / 2
+            y: root.midline + 92 - height / 2
+            tone: Theme.teal
+        }
+    }
+
+    OpponentBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.spare * 0.8 + 16
+    }
+
+    ControlDeck {
+        id: deck
+
+        y: root.height - height - root.spare * 0.4 - 8
     }
 
     Column {

@@ -24,8 +24,8 @@ FlyingItem {
     property int hurricaneStage: 1
     property int gearSpeed: 0
 
-    // Where the pips lie on the grid of three by three. A further pair of pips takes the next two cells, and an
-    // odd one the middle.
+    // Where the pips lie: pairs in the two outer columns, a further pair in the next two cells. The middle
+    // column is the emblem's, so that a die is known by its shape as well as by its colour.
     readonly property var cells: {
         const pairs = [Qt.point(-1, 1), Qt.point(1, -1), Qt.point(-1, -1), Qt.point(1, 1), Qt.point(-1, 0), Qt.point(1, 0)];
         return pairs.slice(0, pips - pips % 2);

@@ -7,10 +7,11 @@ import "../../engine"
 FlyingImage {
     required property int number
     readonly property var die: parent
-    readonly property point cell: die.cells[number] ?? Qt.point(0, 0)
+    // An odd one stands at the foot of the middle column.
+    readonly property point cell: die.cells[number] ?? Qt.point(0, 1.1)
 
     objectName: "Pip" + number
-    x: parent.width * (0.5 + 0.21 * cell.x) - width / 2
+    x: parent.width * (0.5 + 0.28 * cell.x) - width / 2
     y: parent.height * (0.47 + 0.21 * cell.y) - height / 2
     width: 30
     height: 30
