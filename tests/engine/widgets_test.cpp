@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/qt/item_view.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -88,6 +89,45 @@ TEST(Scenes, AViewMadeReadyStaysHiddenUntilItsSceneLoads) {
         EXPECT_FALSE(scene->Find("Hidden").IsActiveSelf());
     }
     EXPECT_THROW(SceneManager::MakeReady("Nowhere"), std::invalid_argument);
+}
+
+// Each view taken is made again, hidden, once it has gone; a scene change drops the one in waiting.
+TEST(Scenes, AViewKeptReadyIsMadeAgainAfterEachUseWhileItsSceneLasts) {
+    UiHarness ui;
+    const auto middle = [&ui] { return ui.window.Picture().pixelColor(270, 480); };
+    const std::string backdrop = TestTemplate("Backdrop");
+    SceneManager::SetScenes({{"Empty", {}}, {"Next", {}}});
+    SceneManager::Load("Empty");
+    ui.RunFrame();
+    QQuickItem& layer = *ItemView::Of(Object::CreateGroup("Probe"))->Item().parentItem();
+    const auto hiddenInLayer = [&layer] {
+        return std::ranges::count_if(layer.childItems(),
+                                     [](const QQuickItem* item) { return !item->isVisible(); });
+    };
+    ui.window.Views().KeepReady(backdrop);
+    for (int use = 0; use < 3; ++use) {
+        for (int frame = 0; frame < 30; ++frame) ui.RunFrame();
+        EXPECT_NE(middle(), QColor(Qt::blue)) << use;
+        ASSERT_EQ(hiddenInLayer(), 1) << use;
+        const QQuickItem* waiting = layer.childItems().back();
+
+        Object& shown = ui.Show(backdrop);
+        EXPECT_EQ(&ItemView::Of(shown)->Item(), waiting) << use;
+        EXPECT_EQ(middle(), QColor(Qt::blue)) << use;
+        EXPECT_TRUE(shown.Find("Shown").IsActiveSelf()) << use;
+        EXPECT_FALSE(shown.Find("Hidden").IsActiveSelf()) << use;
+        shown.Destroy();
+        ui.RunFrame();
+    }
+    for (int frame = 0; frame < 30; ++frame) ui.RunFrame();
+    SceneManager::Load("Next");
+    for (int frame = 0; frame < 30; ++frame) ui.RunFrame();
+    EXPECT_EQ(hiddenInLayer(), 0);
+    Object& made = ui.Show(backdrop);
+    EXPECT_EQ(middle(), QColor(Qt::blue));
+    made.Destroy();
+    for (int frame = 0; frame < 30; ++frame) ui.RunFrame();
+    EXPECT_EQ(hiddenInLayer(), 0);
 }
 
 // The second write of each takes the short way, past QML's own, unless QML has bound the property again.

@@ -88,7 +88,25 @@ void QmlViewFactory::MakeReady(std::string_view path) {
     _spares.emplace(path, std::move(spare));
 }
 
+void QmlViewFactory::KeepReady(std::string_view path) {
+    if (path.empty()) return;
+    _kept.emplace(path);
+    MakeReady(path);
+}
+
+void QmlViewFactory::ForgetKept() {
+    for (const std::string& path : std::exchange(_kept, {})) {
+        const auto found = _spares.find(path);
+        if (found == _spares.end()) continue;
+        // A spare still being made is given up with its incubator.
+        if (found->second->isReady()) delete found->second->object();
+        _spares.erase(found);
+    }
+}
+
 void QmlViewFactory::GoOnMakingReady() {
+    // The frame that shows what was taken has enough to do.
+    if (std::exchange(_tookSpare, false)) return;
     if (_spareMaker->incubatingObjectCount() > 0) _spareMaker->GoOn();
 }
 
@@ -123,6 +141,7 @@ QQuickItem* QmlViewFactory::TakeSpare(std::string_view path, QQuickItem& parent)
     if (found == _spares.end()) return nullptr;
     const std::unique_ptr<Spare> spare = std::move(found->second);
     _spares.erase(found);
+    _tookSpare = true;
     // Whatever is left of it is made now.
     if (spare->isLoading()) spare->forceCompletion();
     if (spare->isError()) LogWarnings(spare->errors());
@@ -137,7 +156,15 @@ QQuickItem* QmlViewFactory::TakeSpare(std::string_view path, QQuickItem& parent)
 }
 
 QQuickItem& QmlViewFactory::Create(std::string_view path, QQuickItem& parent) {
-    if (QQuickItem* spare = TakeSpare(path, parent)) return *spare;
+    if (QQuickItem* spare = TakeSpare(path, parent)) {
+        // One at a time: the next is made once this one has gone, as its scene seldom shows two.
+        if (_kept.contains(path)) {
+            QObject::connect(spare, &QObject::destroyed, &_keeper, [this, path = std::string(path)] {
+                if (_kept.contains(path)) MakeReady(path);
+            });
+        }
+        return *spare;
+    }
     if (path.empty()) {
         auto* group = new QQuickItem;
         group->setParentItem(&parent);

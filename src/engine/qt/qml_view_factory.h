@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +25,8 @@ public:
     // An absolute path names a template outside the assets.
     void Prepare(std::string_view path) override { Compiled(path); }
     void MakeReady(std::string_view path) override;
+    void KeepReady(std::string_view path) override;
+    void ForgetKept() override;
     void GoOnMakingReady() override;
     void Build(std::string_view path, Object& root) override;
     void LayOut() override;
@@ -46,6 +49,10 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _components;
     // After the engine, so that they go first.
     std::map<std::string, std::unique_ptr<Spare>, std::less<>> _spares;
+    std::set<std::string, std::less<>> _kept;
+    bool _tookSpare = false;
+    // Last, so that what it connects goes first.
+    QObject _keeper;
 };
 
 }  // namespace pipfort

@@ -129,6 +129,8 @@ void SceneManager::Advance() {
 }
 
 void SceneManager::Switch(int buildIndex) {
+    // What the last scene kept ready is for it alone.
+    if (ViewFactory* views = SceneTree::Get().views) views->ForgetKept();
     if (state.active.buildIndex >= 0) {
         state.unloading = true;
         DestroyRoots(false);
@@ -147,6 +149,7 @@ void SceneManager::Switch(int buildIndex) {
 }
 
 void SceneManager::Shutdown() {
+    if (ViewFactory* views = SceneTree::Get().views) views->ForgetKept();
     state.unloading = true;
     DestroyRoots(false);
     DestroyRoots(true);

@@ -65,6 +65,11 @@ public:
     // Starts making one view of a template that has no parent, a little each frame, for the next Build of it
     // to take. Nothing when one is being made already.
     virtual void MakeReady(std::string_view path) = 0;
+    // Makes one ready as MakeReady does, and another each time the one taken has been destroyed, until
+    // ForgetKept. For what a scene opens again and again.
+    virtual void KeepReady(std::string_view path) = 0;
+    // Stops keeping views ready, and drops the ones kept.
+    virtual void ForgetKept() = 0;
     // Gives what is being made ready its slice of the frame.
     virtual void GoOnMakingReady() = 0;
     // Gives `root` the view of the template and, through Object::Adopt, one descendant for each named item.

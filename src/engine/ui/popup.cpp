@@ -1,6 +1,7 @@
 #include "engine/ui/popup.h"
 
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_tree.h"
 
 namespace pipfort {
 
@@ -48,6 +49,10 @@ bool Popup::MoveProgress(float target, float seconds) {
     if (arrived) _progress = target;
     Owner().Set("progress", _progress);
     return arrived;
+}
+
+void PopupManager::KeepReady(const std::string& name) {
+    if (ViewFactory* views = SceneTree::Get().views) views->KeepReady("popups/" + name);
 }
 
 Popup& PopupManager::Create(const std::string& name, const std::function<void(Object&)>& addComponents) {

@@ -44,6 +44,10 @@ public:
     // Throws when there is no such template.
     static Popup& Create(const std::string& name, const std::function<void(Object&)>& addComponents = {});
 
+    // Makes the popup's view ahead, a little at the end of each frame, and again after each time it has been
+    // shown, while the scene lasts; Create takes it.
+    static void KeepReady(const std::string& name);
+
     // The same with a T as its view component.
     template <class T>
     static Popup& Create(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particles.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/text.h"
 #include "menu/battle_page/menu_battle.h"
 #include "menu/chat/chat_manager.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr std::array kTabs{"ShopTab", "DiceTab", "BattleTab", "LeaderboardTab", "ChatTab"};
 constexpr int kBattlePageIndex = 2;
 constexpr int kChestPictureCount = 6;
+// The popups that the menu's buttons open, made ahead so that a tap shows one in the same frame.
+constexpr std::array kReadyPopups{"PopupChooseBattle", "PopupUserInfo", "PopupOptions",
+                                  "PopupDailyBonus",   "PopupChest",    "PopupDiceInfo"};
 
 Ref<MainSceneManager> instance;
 
@@ -116,6 +120,7 @@ void MainSceneManager::BindHeader() {
 
 void MainSceneManager::OnStart() {
     _devMode->SetActive(CompositionRoot::developerMode);
+    for (const char* name : kReadyPopups) PopupManager::KeepReady(name);
 }
 
 void MainSceneManager::OnApplicationPause(bool paused) {
