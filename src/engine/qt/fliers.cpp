@@ -107,7 +107,11 @@ QTransform Flier::DrawnToParent() const {
 }
 
 void Flier::PlaceNode() {
-    QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(QMatrix4x4(DrawnToParent()));
+    // A matrix made from a QTransform claims to be any 4 x 4 one, and Qt's renderer merges nothing under a
+    // matrix that may leave the plane: each mob, die and shot would be drawn by itself.
+    QMatrix4x4 matrix(DrawnToParent());
+    matrix.optimize();
+    QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(matrix);
 }
 
 void RegisterFliers() {
