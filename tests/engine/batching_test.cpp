@@ -130,5 +130,25 @@ TEST_F(BatchingTest, MovingFliersOfOneTextureAreDrawnInOneMergedBatch) {
     }
 }
 
+// Pooled fliers come and go by the dozen in a battle. Parked rather than hidden, they leave the renderer's
+// batches as they were built.
+TEST_F(BatchingTest, ParkingAndUnparkingFliersRebuildsNoBatches) {
+    for (Flier* flier : Fliers()) flier->SetPooled(true);
+    Fly(0);
+    Draw();
+    const RenderTally tally;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        int index = 0;
+        for (Flier* flier : Fliers()) flier->Park((index++ + frame) % 3 == 0);
+        Fly(frame);
+        Draw();
+    }
+    ASSERT_EQ(tally.Frames().size(), std::size_t{kFrames});
+    for (const DrawnFrame& frame : tally.Frames()) {
+        EXPECT_EQ(frame.batches, 1);
+        EXPECT_FALSE(frame.isFullRebuild);
+    }
+}
+
 }  // namespace
 }  // namespace pipfort

@@ -22,7 +22,9 @@ FlyingItem {
     width: 320
     // It is centred on a mob and written at its top, which leaves the mob in sight.
     height: 180
+    pooled: true
     onVisibleChanged: if (visible) drift = Steps.next()
+    onParkedChanged: if (!parked) drift = Steps.next()
 
     GlyphText {
         id: label

@@ -19,6 +19,9 @@ std::unordered_map<const QQuickItem*, ItemView*>& Views() {
     return views;
 }
 
+// Just under what Qt's renderer takes for opaque.
+constexpr qreal kMostOpaqueFlier = 0.999;
+
 QPointF Middle(const QQuickItem& item) {
     return {item.width() / 2, item.height() / 2};
 }
@@ -35,6 +38,7 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
+    _alpha = static_cast<float>(item.opacity());
     connect(&item, &QObject::destroyed, this, [this] { _item = nullptr; });
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
@@ -82,7 +86,13 @@ void ItemView::ReadAhead(int stage) const {
 }
 
 void ItemView::SetVisible(bool visible) {
-    if (_item) _item->setVisible(visible);
+    if (!_item) return;
+    if (_flier && _flier->IsPooled()) {
+        _isHidden = !visible;
+        _flier->Park(_isHidden || _isClear);
+        if (!visible) return;
+    }
+    _item->setVisible(visible);
 }
 
 void ItemView::AttachTo(View* parent, Layer layer) {
@@ -241,18 +251,31 @@ void ItemView::Stretch() {
 // --- Look
 
 float ItemView::Alpha() const {
+    if (_flier && _flier->IsPooled()) return _alpha;
     return static_cast<float>(Item().opacity());
 }
 
 bool ItemView::IsDrawn() const {
+    if (!IsShown(Item())) return false;
     for (const QQuickItem* item = &Item(); item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0) return false;
+        if (item->opacity() <= 0) return false;
     }
     return true;
 }
 
+// A pooled flier that is wholly clear is parked instead: an opacity of 0 takes its pictures from the renderer
+// as hiding it would. Nor is it ever wholly opaque, as the renderer sorts the window anew whenever a part of
+// it turns opaque or stops being so, and these fade in and out by the dozen.
 void ItemView::SetAlpha(float alpha) {
-    Item().setOpacity(alpha);
+    QQuickItem& item = Item();
+    if (_flier && _flier->IsPooled()) {
+        _alpha = alpha;
+        _isClear = alpha <= 0;
+        _flier->Park(_isHidden || _isClear);
+        if (!_isClear) item.setOpacity(std::min<qreal>(alpha, kMostOpaqueFlier));
+        return;
+    }
+    item.setOpacity(alpha);
 }
 
 void ItemView::SetGrey(bool grey) {
