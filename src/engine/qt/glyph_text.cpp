@@ -18,7 +18,9 @@ namespace {
 
 constexpr char16_t kFirstLetter = u' ';
 constexpr char16_t kLastLetter = u'~';
-constexpr int kSheetWidth = 512;
+// Under the largest picture that Qt puts in its atlas, 512 pixels, so that letters draw together with
+// sprites.
+constexpr int kSheetWidth = 508;
 // Clear pixels around each letter, so that smoothing never picks up a neighbour.
 constexpr qreal kPadding = 1;
 // The outline's width, as a share of the letters' size.
