@@ -19,8 +19,9 @@ std::unordered_map<const QQuickItem*, ItemView*>& Views() {
     return views;
 }
 
-// Just under what Qt's renderer takes for opaque.
+// Just under what Qt's renderer takes for opaque, and just over what it takes for clear.
 constexpr qreal kMostOpaqueFlier = 0.999;
+constexpr float kLeastOpaqueFlier = 0.002F;
 
 QPointF Middle(const QQuickItem& item) {
     return {item.width() / 2, item.height() / 2};
@@ -263,14 +264,14 @@ bool ItemView::IsDrawn() const {
     return true;
 }
 
-// A pooled flier that is wholly clear is parked instead: an opacity of 0 takes its pictures from the renderer
-// as hiding it would. Nor is it ever wholly opaque, as the renderer sorts the window anew whenever a part of
-// it turns opaque or stops being so, and these fade in and out by the dozen.
+// A pooled flier that is all but clear is parked instead: an opacity near 0 takes its pictures from the
+// renderer as hiding it would. Nor is it ever wholly opaque, as the renderer sorts the window anew whenever a
+// part of it turns opaque or stops being so, and these fade in and out by the dozen.
 void ItemView::SetAlpha(float alpha) {
     QQuickItem& item = Item();
     if (_flier && _flier->IsPooled()) {
         _alpha = alpha;
-        _isClear = alpha <= 0;
+        _isClear = alpha < kLeastOpaqueFlier;
         _flier->Park(_isHidden || _isClear);
         if (!_isClear) item.setOpacity(std::min<qreal>(alpha, kMostOpaqueFlier));
         return;
