@@ -244,6 +244,7 @@ TEST_F(FliersTest, PooledFliersArePutAwayWhenHiddenOrClear) {
     const Case cases[] = {
         {"hidden", [](Object& object, bool away) { object.SetActive(!away); }},
         {"clear", [](Object& object, bool away) { object.SetAlpha(away ? 0.0f : 1.0f); }},
+        {"all but clear", [](Object& object, bool away) { object.SetAlpha(away ? 0.001f : 1.0f); }},
     };
     int shown = std::get<int>(_picture->GetView()->Get("shown"));
     for (const Case& test : cases) {
