@@ -39,7 +39,7 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
-    _alpha = static_cast<float>(item.opacity());
+    _alpha = item.opacity() >= kMostOpaqueFlier ? 1 : static_cast<float>(item.opacity());
     connect(&item, &QObject::destroyed, this, [this] { _item = nullptr; });
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
@@ -252,8 +252,10 @@ void ItemView::Stretch() {
 // --- Look
 
 float ItemView::Alpha() const {
-    if (_flier && _flier->IsPooled()) return _alpha;
-    return static_cast<float>(Item().opacity());
+    const auto opacity = static_cast<float>(Item().opacity());
+    if (!_flier || !_flier->IsPooled()) return opacity;
+    // Parked or held just under opaque, it is as clear as the game made it; else QML may have set it.
+    return _isClear || opacity >= kMostOpaqueFlier ? _alpha : opacity;
 }
 
 bool ItemView::IsDrawn() const {
