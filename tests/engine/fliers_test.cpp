@@ -1,5 +1,7 @@
 // Items that fly: a move or scale only changes how the item is drawn, with all inside it, and it is drawn in
 // its place whatever its turn. A change by QML, or a transform of its own, makes it move as any item does.
+#include <functional>
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <fmt/format.h>
@@ -41,6 +43,20 @@ FlyingItem {{
 }}
 )",
                                                                                      kSide));
+        WriteFileAtomically(_folder.filePath("Pooled.qml").toStdString(), fmt::format(R"(
+import QtQuick
+import Pipfort.Engine
+FlyingItem {{
+    property int shown: 0
+    property bool blocksPointer: true
+    pooled: true
+    width: {0}
+    height: {0}
+    onParkedChanged: if (!parked) ++shown
+    Rectangle {{ width: {0}; height: {0}; color: "red" }}
+}}
+)",
+                                                                                      kSide));
         // Drawn at half size, as the window is half as wide as the canvas.
         WriteFileAtomically(
             _folder.filePath("Orb.qml").toStdString(),
@@ -209,6 +225,50 @@ TEST_F(FliersTest, MovesForRealWhenMovedByQmlOrWithATransform) {
     EXPECT_NEAR(drawn.size.y, kSide / 2, 2);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("x")), 220);
     EXPECT_FLOAT_EQ(std::get<float>(_picture->GetView()->Get("y")), 360);
+}
+
+// A pooled flier that is hidden or wholly clear is parked: its nodes stay with the renderer, but it is drawn
+// nowhere, takes no input and counts as not drawn. QML learns of it from `parked`, as its `visible` stays.
+TEST_F(FliersTest, PooledFliersArePutAwayWhenHiddenOrClear) {
+    Make("Pooled");
+    const Vec2 place{100, -150};
+    _picture->SetLocalPosition(place);
+    const int whole = Look().pixels;
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(_window.HitTest(place), _picture);
+
+    struct Case {
+        const char* name;
+        std::function<void(Object&, bool)> putAway;
+    };
+    const Case cases[] = {
+        {"hidden", [](Object& object, bool away) { object.SetActive(!away); }},
+        {"clear", [](Object& object, bool away) { object.SetAlpha(away ? 0.0f : 1.0f); }},
+        {"all but clear", [](Object& object, bool away) { object.SetAlpha(away ? 0.001f : 1.0f); }},
+    };
+    int shown = std::get<int>(_picture->GetView()->Get("shown"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.putAway(*_picture, true);
+        EXPECT_EQ(Look().pixels, 0);
+        EXPECT_EQ(_window.HitTest(place), nullptr);
+        EXPECT_FALSE(_picture->IsDrawn());
+        EXPECT_TRUE(std::get<bool>(_picture->GetView()->Get("visible")));
+        EXPECT_TRUE(std::get<bool>(_picture->GetView()->Get("parked")));
+
+        // It may move while put away, and is drawn where it has gone.
+        _picture->SetLocalPosition(-place);
+        test.putAway(*_picture, false);
+        EXPECT_EQ(std::get<int>(_picture->GetView()->Get("shown")), ++shown);
+        ExpectDrawnAt(-place);
+        EXPECT_EQ(Look().pixels, whole);
+        EXPECT_EQ(_window.HitTest(-place), _picture);
+        EXPECT_TRUE(_picture->IsDrawn());
+        EXPECT_FLOAT_EQ(_picture->Alpha(), 1);
+        _picture->SetLocalPosition(place);
+    }
+    _picture->SetAlpha(0);
+    EXPECT_FLOAT_EQ(_picture->Alpha(), 0);
 }
 
 // A decal's sprite is drawn for the size at which it is shown. It is as tall as it is wide until its height

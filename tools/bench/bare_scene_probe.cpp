@@ -43,6 +43,7 @@ void MovePictures(const QList<QQuickItem*>& pictures, int frame) {
 }  // namespace
 
 Json ProbeBareScene(const Json& task) {
+    const std::unique_ptr<RenderTally> tally = StartBatchCount(task);
     MakeWindowApplication();
     QQmlEngine engine;
     QQuickWindow window;
@@ -61,6 +62,17 @@ Json ProbeBareScene(const Json& task) {
         if (context) renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
     });
 
+    if (tally) {
+        int frame = 0;
+        for (; frame < kBareWarmUpFrames; ++frame) {
+            MovePictures(scene->childItems(), frame);
+            QCoreApplication::processEvents();
+        }
+        return {{"batches", CountBatches(*tally, kBareFrames, [&] {
+                     MovePictures(scene->childItems(), ++frame);
+                     QCoreApplication::processEvents();
+                 })}};
+    }
     std::vector<double> frames;
     for (int frame = -kBareWarmUpFrames; frame < kBareFrames; ++frame) {
         const double start = SecondsOn(CLOCK_MONOTONIC);
@@ -71,7 +83,10 @@ Json ProbeBareScene(const Json& task) {
         std::this_thread::sleep_for(std::chrono::duration<double>(kBareFrameSeconds - cost));
     }
     if (renderer.empty()) throw std::runtime_error("this display has no OpenGL");
-    return {{"whole", Spread(frames)}, {"memory", ResidentMegabytes()}, {"renderer", renderer}};
+    return {{"whole", Spread(frames)},
+            {"memory", ResidentMegabytes()},
+            {"peakMemory", PeakResidentMegabytes()},
+            {"renderer", renderer}};
 }
 
 }  // namespace pipfort::bench

@@ -26,6 +26,7 @@ constexpr float kCrowdLength = 9;
 constexpr double kWarmUpSeconds = 2;
 constexpr int kHeavyFrames = 600;
 constexpr int kOtherFrames = 180;
+constexpr int kStillFrames = 300;
 
 void FillBoard(HeadlessGame& game) {
     game.Player().Await("GetDiceButton", kPatienceSeconds);
@@ -69,6 +70,7 @@ using Placements = std::unordered_map<const QQuickItem*, QRectF>;
 
 void CollectDrawn(const QQuickItem& item, Placements& drawn) {
     if (!item.isVisible() || item.opacity() == 0) return;
+    if (const auto* flier = dynamic_cast<const Flier*>(&item); flier && flier->IsParked()) return;
     if (item.flags().testFlag(QQuickItem::ItemHasContents) && !item.size().isEmpty()) {
         drawn[&item] = DrawnToScene(item).mapRect(item.boundingRect());
     }
@@ -114,6 +116,7 @@ Json TimeFrames(HeadlessGame& game, int mobs) {
 
 Json ProbeBattle(const Json& task) {
     const HeadlessOptions options = OptionsOf(task);
+    const std::unique_ptr<RenderTally> tally = StartBatchCount(task);
     if (options.isShown) MakeWindowApplication();
     HeadlessGame game(options);
     EnterMenu(game);
@@ -125,8 +128,20 @@ Json ProbeBattle(const Json& task) {
         throw std::runtime_error("a board is not full");
 
     Json figures;
+    if (tally) {
+        KeepMobs(kHeavyMobCount);
+        game.Player().Step(kWarmUpSeconds);
+        figures["batches"] = CountBatches(*tally, kHeavyFrames, [&] {
+            KeepMobs(kHeavyMobCount);
+            game.RunFrame();
+        });
+        figures["still"]["batches"] = CountBatches(*tally, kStillFrames, [&] { RedrawStill(game); });
+        return figures;
+    }
     for (const int mobs : task.at("mobs")) figures[fmt::to_string(mobs)] = TimeFrames(game, mobs);
+    if (options.isShown) figures["still"] = TimeStillFrames(game, kStillFrames);
     figures["memory"] = ResidentMegabytes();
+    figures["peakMemory"] = PeakResidentMegabytes();
     if (options.isShown) figures["items"] = CountItems(game);
     return figures;
 }

@@ -2,11 +2,14 @@
 // does, and hands its figures to the report. Times are seconds and sizes megabytes.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/qt/render_tally.h"
 #include "tools/headless/headless_game.h"
 
 class QQuickItem;
@@ -18,11 +21,13 @@ using Json = nlohmann::ordered_json;
 
 // Each takes "profile" and "server", and what its comment names.
 
-// The master of a heavy battle: "opponent" (a user id), "mobs" (the counts to go through), "isShown".
+// The master of a heavy battle: "opponent" (a user id), "mobs" (the counts to go through), "isShown". Shown,
+// it also draws the screen again with nothing changed, and with "batches" it counts the batches and times
+// nothing.
 Json ProbeBattle(const Json& task);
 // The other player of that battle. Prints a line once it can be invited, and plays until it is stopped.
 Json ProbeOpponent(const Json& task);
-// A scene with nothing but "items" moving pictures.
+// A scene with nothing but "items" moving pictures; "batches" as for the battle.
 Json ProbeBareScene(const Json& task);
 // The game in its own window, from "startedAt" to the menu, and then left alone.
 Json ProbeLaunch(const Json& task);
@@ -48,5 +53,16 @@ void AwaitAndTap(HeadlessGame& game, const std::string& name);
 // "median", "p99" and "worst".
 Json Spread(std::vector<double> samples);
 double ResidentMegabytes();
+double PeakResidentMegabytes();
+
+// --- What drawing asks of the GPU
+
+// A tally if the task asks for "batches": before Qt's application object.
+std::unique_ptr<RenderTally> StartBatchCount(const Json& task);
+// Medians of "batches", "unmerged" and "drawCalls" a frame, and the share of frames with "fullRebuilds".
+Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame);
+// The shown screen drawn again and again with nothing run and nothing changed: "whole", as a Spread.
+Json TimeStillFrames(HeadlessGame& game, int frames);
+void RedrawStill(HeadlessGame& game);
 
 }  // namespace pipfort::bench

@@ -41,10 +41,15 @@ double Milliseconds(const Json& seconds) {
     return seconds.get<double>() * 1000;
 }
 
-Json RunBattle(Testbed& testbed, const Deck& deck, const std::vector<int>& mobs, bool isShown) {
+Json RunBattle(Testbed& testbed, const Deck& deck, const std::vector<int>& mobs, bool isShown,
+               bool countsBatches = false) {
     const auto opponent = testbed.Start("opponent", Json::object(), deck);
-    Json figures = testbed.Run(
-        "battle", {{"opponent", testbed.NewestUserId()}, {"mobs", mobs}, {"isShown", isShown}}, deck);
+    Json figures = testbed.Run("battle",
+                               {{"opponent", testbed.NewestUserId()},
+                                {"mobs", mobs},
+                                {"isShown", isShown},
+                                {"batches", countsBatches}},
+                               deck);
     opponent->kill();
     opponent->waitForFinished();
     return figures;
@@ -69,27 +74,48 @@ void ReportLogic(Testbed& testbed) {
     }
 }
 
+std::string Batches(const Json& figures) {
+    return fmt::format("{:.0f} batches, {:.0f} unmerged, {:.0f} draw calls, {:.0f} % full rebuilds",
+                       figures.at("batches").get<double>(), figures.at("unmerged").get<double>(),
+                       figures.at("drawCalls").get<double>(), figures.at("fullRebuilds").get<double>() * 100);
+}
+
 void ReportFrames(Testbed& testbed) {
     for (const auto& [name, dice] : kDecks) {
         const Json game = RunBattle(testbed, dice, {kHeavyMobCount}, true);
+        const Json counted = RunBattle(testbed, dice, {kHeavyMobCount}, true, true);
         const int moving = game.at("items").at("moving");
         const Json bare = testbed.Run("bare scene", {{"items", moving}});
+        const Json bareCounted = testbed.Run("bare scene", {{"items", moving}, {"batches", true}});
         const Json& whole = game.at(fmt::to_string(kHeavyMobCount)).at("whole");
         const double median = Milliseconds(whole.at("median"));
         const double p99 = Milliseconds(whole.at("p99"));
+        const double stillMedian = Milliseconds(game.at("still").at("whole").at("median"));
         const double bareMedian = Milliseconds(bare.at("whole").at("median"));
-        const double memory = game.at("memory");
-        const double extra = memory - bare.at("memory").get<double>();
+        const Json& batches = counted.at("batches");
+        const double peak = game.at("peakMemory");
         PrintCheck(fmt::format("heavy battle, {}: whole frame at 540 x 960 on {}", name,
                                bare.at("renderer").get<std::string>()),
                    fmt::format("99th percentile {:.1f} ms", p99), "16.7 ms", p99 <= 16.7);
+        PrintCheck(fmt::format("its median ({} items, {} of them moving) against the same screen drawn again "
+                               "with nothing changed",
+                               game.at("items").at("drawn").get<int>(), moving),
+                   fmt::format("{:.1f} ms against {:.1f} ms: {:.2f} times", median, stillMedian,
+                               median / stillMedian),
+                   "1.3 times", median <= 1.3 * stillMedian);
+        PrintRow("... and against a bare scene that moves as many pictures",
+                 fmt::format("{:.1f} ms: {:.2f} times", bareMedian, median / bareMedian));
+        PrintCheck("its batches a frame, median", Batches(batches),
+                   "120 batches, 10 unmerged, 10 % full rebuilds",
+                   batches.at("batches").get<double>() <= 120 && batches.at("unmerged").get<double>() <= 10 &&
+                       batches.at("fullRebuilds").get<double>() <= 0.1);
+        PrintRow("... of the same screen drawn again with nothing changed",
+                 Batches(counted.at("still").at("batches")));
+        PrintRow("... of the bare scene", Batches(bareCounted.at("batches")));
         PrintCheck(
-            fmt::format("its median ({} items, {} of them moving) against a bare scene that moves as many",
-                        game.at("items").at("drawn").get<int>(), moving),
-            fmt::format("{:.1f} ms against {:.1f} ms: {:.2f} times", median, bareMedian, median / bareMedian),
-            "1.5 times", median <= 1.5 * bareMedian);
-        PrintCheck("its memory", fmt::format("{:.0f} MB: {:.0f} MB above the bare scene", memory, extra),
-                   "100 MB above", extra <= 100);
+            "its peak resident memory",
+            fmt::format("{:.0f} MB; the bare scene {:.0f} MB", peak, bare.at("peakMemory").get<double>()),
+            "240 MB", peak <= 240);
     }
 }
 

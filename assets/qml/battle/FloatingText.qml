@@ -18,6 +18,7 @@ FlyingItem {
     width: 320
     // It is centred on a mob and written at its top, which leaves the mob in sight.
     height: 180
+    pooled: true
 
     GlyphText {
         id: label

@@ -2,7 +2,9 @@
 import QtQuick
 import Pipfort.Engine
 
-Item {
+FlyingItem {
+    pooled: true
+
     Decal {
         objectName: "Line"
         height: 30

@@ -35,9 +35,12 @@ FlyingItem {
         portal = summoned = poisoned = cracked = infected = vampired = teleported = false;
     }
 
+    pooled: true
     width: size
     height: size
-    opacity: 1 - dissolve
+    // Never quite opaque nor quite clear: the renderer sorts the window anew whenever a part of it turns
+    // opaque, clear or neither, and mobs fade away by the dozen.
+    opacity: Math.min(Math.max(1 - dissolve, 0.002), 0.999)
 
     Image {
         readonly property color tint: root.portal ? Theme.portalMob : root.thrown ? Theme.thrownMob : "white"
@@ -67,14 +70,34 @@ FlyingItem {
         // qmllint enable unqualified
     }
 
-    Rectangle {
+    // Pictures rather than a rounded rectangle, so that a crowd's plates, pictures and numbers draw together:
+    // two round ends and a middle that stretches.
+    Item {
+        id: plate
+
         x: (root.size - width) / 2
         y: root.size * 0.88 - 18
         width: hpText.implicitWidth + 14
         height: 32
-        radius: 12
-        color: Theme.ink
-        antialiasing: false
+
+        Image {
+            width: 12
+            height: plate.height
+            source: Ui.art("mobs/plate_end", width, height)
+        }
+        Image {
+            x: 12
+            width: plate.width - 24
+            height: plate.height
+            source: Ui.art("mobs/plate_middle", 4, height)
+        }
+        Image {
+            x: plate.width - 12
+            width: 12
+            height: plate.height
+            mirror: true
+            source: Ui.art("mobs/plate_end", width, height)
+        }
 
         GlyphText {
             id: hpText

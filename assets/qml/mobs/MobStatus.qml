@@ -52,7 +52,7 @@ Item {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: stars.visible
+            running: stars.visible && !root.mob.parked
         }
     }
 

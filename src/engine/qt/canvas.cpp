@@ -14,6 +14,7 @@ namespace {
 constexpr qreal kTallestCanvas = 2520;
 
 bool IsDrawn(const QQuickItem& item) {
+    if (const auto* flier = dynamic_cast<const Flier*>(&item); flier && flier->IsParked()) return false;
     return item.isVisible() && item.opacity() > 0;
 }
 

@@ -7,6 +7,7 @@
 namespace pipfort {
 
 Decal::Decal(QQuickItem* parent) : FlyingImage(parent) {
+    SetPooled(true);
     setWidth(kCanvasUnitsPerWorldUnit);
     // Any setting or binding of the height replaces this one.
     bindableHeight().setBinding([this] { return width(); });

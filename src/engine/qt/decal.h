@@ -7,7 +7,8 @@ namespace pipfort {
 
 // One world unit across unless it says otherwise, and as tall as it is wide until its height is set. Its
 // source follows its sprite, size, tint and resolution and the canvas's pixel ratio. That is worked out here
-// rather than in bindings, as decals come and go by the dozen in a battle. Nothing outside may anchor to it.
+// rather than in bindings, as decals come and go by the dozen in a battle, and for that it is pooled too.
+// Nothing outside may anchor to it.
 // Made by QML only: one made in C++ follows no pixel ratio.
 // Not final: QML derives its own type from it.
 class Decal : public FlyingImage {

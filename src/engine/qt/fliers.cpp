@@ -45,8 +45,27 @@ void Flier::MoveForReal(QPointF position) {
     _item.setPosition(position);
 }
 
+void Flier::SetPooled(bool pooled) {
+    _pooled = pooled;
+    if (!pooled) Park(false);
+}
+
+void Flier::Park(bool parked) {
+    if (std::exchange(_parked, parked) == parked) return;
+    _item.update();
+    OnParkedChange();
+}
+
 QPointF Flier::DrawnPosition() const {
     return _ownPlace + _shift;
+}
+
+bool IsShown(const QQuickItem& item) {
+    if (!item.isVisible()) return false;
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (const auto* flier = dynamic_cast<const Flier*>(at); flier && flier->IsParked()) return false;
+    }
+    return true;
 }
 
 QTransform DrawnToScene(const QQuickItem& item) {
@@ -82,7 +101,7 @@ void Flier::OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemCh
 }
 
 bool Flier::ChangesDrawing() const {
-    return !_shift.isNull() || _turn != 0 || _scale != QSizeF{1, 1};
+    return _parked || !_shift.isNull() || _turn != 0 || _scale != QSizeF{1, 1};
 }
 
 void Flier::Redraw() {
@@ -107,7 +126,13 @@ QTransform Flier::DrawnToParent() const {
 }
 
 void Flier::PlaceNode() {
-    QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(QMatrix4x4(DrawnToParent()));
+    // A matrix made from a QTransform claims to be any 4 x 4 one, and Qt's renderer merges nothing under a
+    // matrix that may leave the plane: each mob, die and shot would be drawn by itself.
+    QMatrix4x4 matrix(DrawnToParent());
+    // Parked, all that it holds is drawn to one point, which the GPU fills with nothing.
+    if (_parked) matrix.scale(0, 0);
+    matrix.optimize();
+    QQuickItemPrivate::get(&_item)->itemNode()->setMatrix(matrix);
 }
 
 void RegisterFliers() {
@@ -117,6 +142,10 @@ void RegisterFliers() {
 }
 
 FlyingImage::FlyingImage(QQuickItem* parent) : QQuickImage(parent), Flier(static_cast<QQuickItem&>(*this)) {}
+
+void FlyingImage::OnParkedChange() {
+    Q_EMIT parkedChanged();
+}
 
 void FlyingImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     OnGeometryChange(newGeometry, oldGeometry);
@@ -135,6 +164,10 @@ QSGNode* FlyingImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) 
 
 FlyingItem::FlyingItem(QQuickItem* parent) : QQuickItem(parent), Flier(static_cast<QQuickItem&>(*this)) {
     setFlag(ItemHasContents);
+}
+
+void FlyingItem::OnParkedChange() {
+    Q_EMIT parkedChanged();
 }
 
 void FlyingItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

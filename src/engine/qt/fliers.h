@@ -13,6 +13,8 @@ namespace pipfort {
 
 void RegisterFliers();
 
+// Whether the item and all above it are visible and not parked.
+bool IsShown(const QQuickItem& item);
 // From the item's own coordinates to the window's, as it is drawn: with what the fliers among it and the
 // items above it have changed.
 QTransform DrawnToScene(const QQuickItem& item);
@@ -34,6 +36,14 @@ public:
     // From its own coordinates to its parent's, as it is drawn.
     QTransform DrawnToParent() const;
 
+    // A pooled flier is parked where another item would be hidden. A hidden item's pictures leave the
+    // renderer, and each that comes or goes makes it sort all that the window draws anew; a parked one's
+    // stay, drawn to nothing. Parked, it takes no input, counts as not drawn, and says so to QML by `parked`.
+    bool IsPooled() const { return _pooled; }
+    void SetPooled(bool pooled);
+    bool IsParked() const { return _parked; }
+    void Park(bool parked);
+
 protected:
     explicit Flier(QQuickItem& item);
     ~Flier() = default;
@@ -45,6 +55,8 @@ protected:
     void OnItemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData& value);
     // While the window brings the item's nodes up to date, after it has placed the item's own node.
     void PlaceNode();
+    // For the item's `parkedChanged`.
+    virtual void OnParkedChange() = 0;
 
 private:
     bool ChangesDrawing() const;
@@ -59,6 +71,8 @@ private:
     // Of the drawing, over the item's own.
     qreal _turn = 0;
     QSizeF _scale{1, 1};
+    bool _pooled = false;
+    bool _parked = false;
 };
 
 }  // namespace pipfort

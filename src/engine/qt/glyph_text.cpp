@@ -18,7 +18,9 @@ namespace {
 
 constexpr char16_t kFirstLetter = u' ';
 constexpr char16_t kLastLetter = u'~';
-constexpr int kSheetWidth = 512;
+// Under the largest picture that Qt puts in its atlas, 512 pixels, so that letters draw together with
+// sprites.
+constexpr int kSheetWidth = 508;
 // Clear pixels around each letter, so that smoothing never picks up a neighbour.
 constexpr qreal kPadding = 1;
 // The outline's width, as a share of the letters' size.
@@ -271,7 +273,7 @@ void GlyphText::Measure() {
 // A picture for each letter: the renderer draws neighbours from one texture together, and every backend
 // can draw pictures.
 QSGNode* GlyphText::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (_text.isEmpty() || !_sheet) {
+    if (!_sheet || (_text.isEmpty() && !node)) {
         delete node;
         return nullptr;
     }
@@ -293,11 +295,14 @@ QSGNode* GlyphText::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
             _sheet->ReportMissing(letter);
         }
     }
-    // A container of the right size is made anew: renderers are not all told of pictures that join a
-    // container that they draw already.
-    if (node->childCount() != letters) {
+    // A picture that comes or goes makes the renderer sort all that the window draws anew, so a label
+    // keeps as many as its longest text has needed, and those that it does not need draw nothing. When it
+    // needs more, a container is made anew: renderers are not all told of pictures that join a container
+    // that they draw already.
+    if (node->childCount() < letters) {
         delete node;
         node = new QSGNode;
+        for (int i = 0; i < letters; ++i) node->appendChildNode(window()->createImageNode());
     }
 
     QPointF pen(0, _sheet->Ascent() / ratio);
@@ -310,15 +315,17 @@ QSGNode* GlyphText::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         const GlyphSheet::Glyph* glyph = _sheet->Find(letter);
         if (!glyph) continue;
         if (letter != u' ') {
-            QSGImageNode* shown = picture ? picture : window()->createImageNode();
-            shown->setFiltering(QSGTexture::Linear);
-            shown->setTexture(&texture);
-            shown->setSourceRect(glyph->source);
-            shown->setRect(QRectF(pen + glyph->place.topLeft() / ratio, glyph->place.size() / ratio));
-            if (!picture) node->appendChildNode(shown);
-            picture = picture ? static_cast<QSGImageNode*>(picture->nextSibling()) : nullptr;
+            picture->setFiltering(QSGTexture::Linear);
+            picture->setTexture(&texture);
+            picture->setSourceRect(glyph->source);
+            picture->setRect(QRectF(pen + glyph->place.topLeft() / ratio, glyph->place.size() / ratio));
+            picture = static_cast<QSGImageNode*>(picture->nextSibling());
         }
         pen.rx() += glyph->advance / ratio;
+    }
+    for (; picture; picture = static_cast<QSGImageNode*>(picture->nextSibling())) {
+        picture->setTexture(&texture);
+        picture->setRect(QRectF());
     }
     return node;
 }

@@ -17,6 +17,10 @@ std::unordered_map<const QQuickItem*, ItemView*>& Views() {
     return views;
 }
 
+// Just under what Qt's renderer takes for opaque, and just over what it takes for clear.
+constexpr qreal kMostOpaqueFlier = 0.999;
+constexpr float kLeastOpaqueFlier = 0.002F;
+
 QPointF Middle(const QQuickItem& item) {
     return {item.width() / 2, item.height() / 2};
 }
@@ -33,6 +37,7 @@ ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
       _parent(parent),
       _scale(Vec2{1, 1} * static_cast<float>(item.scale())) {
     Views()[_key] = this;
+    _alpha = item.opacity() >= kMostOpaqueFlier ? 1 : static_cast<float>(item.opacity());
     if (item.metaObject()->indexOfSignal("cue(QString)") >= 0) {
         connect(&item, SIGNAL(cue(QString)), this, SLOT(OnCue(QString)));
     }
@@ -75,7 +80,13 @@ void ItemView::Fail(std::string_view problem) const {
 // --- Tree
 
 void ItemView::SetVisible(bool visible) {
-    if (_item) _item->setVisible(visible);
+    if (!_item) return;
+    if (_flier && _flier->IsPooled()) {
+        _isHidden = !visible;
+        _flier->Park(_isHidden || _isClear);
+        if (!visible) return;
+    }
+    _item->setVisible(visible);
 }
 
 void ItemView::AttachTo(View* parent, Layer layer) {
@@ -234,18 +245,33 @@ void ItemView::Stretch() {
 // --- Look
 
 float ItemView::Alpha() const {
-    return static_cast<float>(Item().opacity());
+    const auto opacity = static_cast<float>(Item().opacity());
+    if (!_flier || !_flier->IsPooled()) return opacity;
+    // Parked or held just under opaque, it is as clear as the game made it; else QML may have set it.
+    return _isClear || opacity >= kMostOpaqueFlier ? _alpha : opacity;
 }
 
 bool ItemView::IsDrawn() const {
+    if (!IsShown(Item())) return false;
     for (const QQuickItem* item = &Item(); item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0) return false;
+        if (item->opacity() <= 0) return false;
     }
     return true;
 }
 
+// A pooled flier that is all but clear is parked instead: an opacity near 0 takes its pictures from the
+// renderer as hiding it would. Nor is it ever wholly opaque, as the renderer sorts the window anew whenever a
+// part of it turns opaque or stops being so, and these fade in and out by the dozen.
 void ItemView::SetAlpha(float alpha) {
-    Item().setOpacity(alpha);
+    QQuickItem& item = Item();
+    if (_flier && _flier->IsPooled()) {
+        _alpha = alpha;
+        _isClear = alpha < kLeastOpaqueFlier;
+        _flier->Park(_isHidden || _isClear);
+        if (!_isClear) item.setOpacity(std::min<qreal>(alpha, kMostOpaqueFlier));
+        return;
+    }
+    item.setOpacity(alpha);
 }
 
 void ItemView::SetGrey(bool grey) {

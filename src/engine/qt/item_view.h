@@ -99,6 +99,11 @@ private:
     bool _ownsItem;
     bool _grey = false;
     bool _shownGrey = false;
+    // Why a pooled flier is parked.
+    bool _isHidden = false;
+    bool _isClear = false;
+    // Of a pooled flier, as the game set it.
+    float _alpha = 1;
     std::unique_ptr<Lift> _lift;
 
     Canvas& _canvas;

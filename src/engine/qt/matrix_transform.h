@@ -15,7 +15,12 @@ public:
         if (std::exchange(_transform, transform) != transform) update();
     }
 
-    void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(_transform); }
+    void applyTo(QMatrix4x4* matrix) const override {
+        // Said to be flat, so that what it holds can still be drawn together with its neighbours.
+        QMatrix4x4 own(_transform);
+        own.optimize();
+        *matrix *= own;
+    }
 
 private:
     QTransform _transform;

@@ -1,0 +1,73 @@
+// What drawing a frame asks of the GPU, and the floor under a frame's drawing: the same screen drawn again
+// while nothing on it changes.
+#include <algorithm>
+
+#include <QQuickWindow>
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "tools/bench/probes.h"
+#include "tools/headless/system_time.h"
+
+namespace pipfort::bench {
+namespace {
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+std::unique_ptr<RenderTally> StartBatchCount(const Json& task) {
+    if (!task.value("batches", false)) return nullptr;
+    RenderTally::Ask();
+    return std::make_unique<RenderTally>();
+}
+
+Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame) {
+    tally.Clear();
+    for (int frame = 0; frame < frames; ++frame) runFrame();
+    const std::vector<DrawnFrame>& drawn = tally.Frames();
+    if (drawn.size() < static_cast<std::size_t>(frames)) throw std::runtime_error("frames went undrawn");
+    const auto median = [&](int DrawnFrame::*figure) {
+        std::vector<double> values;
+        for (const DrawnFrame& frame : drawn) values.push_back(frame.*figure);
+        return Median(std::move(values));
+    };
+    const auto rebuilt = std::ranges::count_if(drawn, &DrawnFrame::isFullRebuild);
+    return {{"batches", median(&DrawnFrame::batches)},
+            {"unmerged", median(&DrawnFrame::unmerged)},
+            {"drawCalls", median(&DrawnFrame::drawCalls)},
+            {"fullRebuilds", static_cast<double>(rebuilt) / static_cast<double>(drawn.size())}};
+}
+
+void RedrawStill(HeadlessGame& game) {
+    ShownWindow().update();
+    game.Window().Settle();
+}
+
+Json TimeStillFrames(HeadlessGame& game, int frames) {
+    QQuickWindow& window = ShownWindow();
+    int drawn = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    std::vector<double> whole;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = SecondsOn(CLOCK_MONOTONIC);
+        RedrawStill(game);
+        whole.push_back(SecondsOn(CLOCK_MONOTONIC) - start);
+    }
+    QObject::disconnect(counting);
+    if (drawn < frames) throw std::runtime_error("the still screen was not drawn every frame");
+    return {{"whole", Spread(std::move(whole))}};
+}
+
+double PeakResidentMegabytes() {
+    for (const std::string& line : Split(ReadFile("/proc/self/status").value_or(""), '\n')) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the kernel does not say how much memory this process has held");
+}
+
+}  // namespace pipfort::bench
