@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
+// The powers of ten that are written without an exponent: from this one up to the digits of the type.
+constexpr int kLeastFixedPower = -5;
+
+template <typename T>
+constexpr int FixedPowerEnd() {
+    return std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits;
+}
 
 std::string WithSignificantDigits(double number, int digits) {
     if (std::isnan(number)) return "NaN";
@@ -44,9 +51,18 @@ bool IsTiny(std::string_view literal) {
 
 template <typename T>
 std::string Shortest(T number) {
-    // Enough for the longest double, "-2.2250738585072014e-308".
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    // Enough for the longest fixed text that is kept, "-0.000012345678901234567".
+    std::array<char, 40> digits{};
+    char* const last = digits.data() + digits.size();
+    char* end = std::to_chars(digits.data(), last, number).ptr;
+    // The shortest text takes an exponent as soon as it saves a character; a number of ordinary size is
+    // written out in full, as other writers of the format do.
+    const char* const exponent = std::find(digits.data(), end, 'e');
+    if (exponent != end) {
+        const int power = ParseInt(std::string_view(exponent + 1, end)).value_or(0);
+        if (power >= kLeastFixedPower && power < FixedPowerEnd<T>())
+            end = std::to_chars(digits.data(), last, number, std::chars_format::fixed).ptr;
+    }
     std::string text(digits.data(), end);
     std::ranges::replace(text, 'e', 'E');
     return text;

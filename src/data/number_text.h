@@ -29,7 +29,8 @@ std::string GeneralForm(float number);
 std::string GeneralForm(double number);
 
 // The fewest digits that read back as the same float or double, sign of a zero kept, with an "E" before an
-// exponent: "16777216", "0.30000000000000004", "-0", "1E+20". For finite numbers.
+// exponent: "16777216", "0.30000000000000004", "-0", "100000", "0.0001", "1E+20". An exponent is written
+// only below 1E-05 and from 1E+07 for a float, 1E+15 for a double. For finite numbers.
 std::string ShortestForm(float number);
 std::string ShortestForm(double number);
 

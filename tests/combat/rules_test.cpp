@@ -3,6 +3,7 @@
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
 #include "combat/skills/dice_elemental_skill.h"
+#include "combat/skills/dice_laser_skill.h"
 #include "popups/battle/info_popup.h"
 #include "tests/combat/arena.h"
 
@@ -158,23 +159,60 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
 
-TEST_F(Arena, AResourceDieShowsItsGainOverItselfWhileItIsDragged) {
-    Open(DiceType::resource, {10, 1});
-    const Dice& dice = Put(DiceType::resource, 1, 0);
+std::vector<Vec2> GainsShown() {
+    std::vector<Vec2> shown;
+    for (const Ref<InfoPopup>& popup : Arena::View().InfoPopupPoolingObjects->pooledObjects) {
+        if (popup->Owner().IsActive() && popup->ShownText() == "+10")
+            shown.push_back(popup->Owner().WorldPosition());
+    }
+    return shown;
+}
+
+std::vector<Vec2> BeamsShown() {
+    std::vector<Vec2> shown;
+    for (const Laser* laser : Arena::View().effectParent->GetAllInTree<Laser>()) {
+        if (laser->Owner().IsActive()) shown.push_back(laser->Owner().Find("GlowStart").WorldPosition());
+    }
+    return shown;
+}
+
+struct DragCase {
+    DiceType type;
+    Arena::Effects effects;
+    std::vector<Vec2> (*shown)();
+    // From the die's middle; no height for a text, which rises as it shows.
+    float offsetX = 0;
+    std::optional<float> offsetY;
+};
+
+class DraggedDie : public Arena, public testing::WithParamInterface<DragCase> {};
+
+// What a die shows of itself starts where the finger holds it, not at its slot.
+TEST_P(DraggedDie, ShowsWhatItMakesOverItself) {
+    const auto& [type, effects, shown, offsetX, offsetY] = GetParam();
+    Open(type, effects);
+    Stand(6);
+    const Dice& dice = Put(type, 1, 0);
     Press(SlotPosition(0));
     window.Move(SlotPosition(7));
     Seconds(1.1);
     const Vec2 held = dice.Owner().WorldPosition();
     ASSERT_GT(Distance(held, View().Field(true)[0]->Owner().WorldPosition()), 0.5f);
 
-    std::vector<Vec2> shown;
-    for (const Ref<InfoPopup>& popup : View().InfoPopupPoolingObjects->pooledObjects) {
-        if (popup->Owner().IsActive() && popup->ShownText() == "+10")
-            shown.push_back(popup->Owner().WorldPosition());
+    const std::vector<Vec2> where = shown();
+    ASSERT_EQ(where.size(), 1u);
+    EXPECT_NEAR(where[0].x, held.x + offsetX, 0.01f);
+    if (offsetY) {
+        EXPECT_NEAR(where[0].y, held.y + *offsetY, 0.01f);
     }
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NEAR(shown[0].x, held.x, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skills, DraggedDie,
+                         testing::Values(DragCase{DiceType::resource, {10, 1}, GainsShown},
+                                         // A beam at every shot, that outlasts the wait.
+                                         DragCase{
+                                             DiceType::laser, {50, 2, 1, 4}, BeamsShown, 0.035f, 0.075f}),
+                         [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
 
 TEST_F(Arena, AMineSetOffJustBeforeItsTimeIsUpHitsOnce) {
     Open(kPlain, {});

@@ -48,6 +48,16 @@ TEST(Haxe, NumbersAreWrittenWithTheDigitsThatTellThemApart) {
         {-0.0f, "d-0"},
         {-0.0, "d-0"},
         {1e-7f, "d1E-07"},
+        // Out in full from a hundred-thousandth to the last power that the type's digits span.
+        {100000.0f, "d100000"},
+        {0.0001f, "d0.0001"},
+        {1.5e-5f, "d0.000015"},
+        {1e-5, "d0.00001"},
+        {1e-6, "d1E-06"},
+        {1e6f, "d1000000"},
+        {1e7f, "d1E+07"},
+        {-1e14, "d-100000000000000"},
+        {1e15, "d1E+15"},
         {std::numeric_limits<double>::max(), "d1.7976931348623157E+308"},
         {std::numeric_limits<double>::denorm_min(), "d5E-324"},
     };
@@ -55,6 +65,8 @@ TEST(Haxe, NumbersAreWrittenWithTheDigitsThatTellThemApart) {
 
     const float floats[] = {16777216,
                             0.1f,
+                            1.5e-5f,
+                            1e6f,
                             std::nextafter(1.0f, 2.0f),
                             -0.0f,
                             std::numeric_limits<float>::max(),

@@ -7,26 +7,13 @@
 #include "app/scenes.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
-#include "menu/main/tutorial_stage.h"
-#include "tests/support/child_process.h"
-#include "tests/support/stepped_engine.h"
-#include "tools/headless/headless_game.h"
+#include "tests/popups/menu_game.h"
 
 namespace pipfort {
 namespace {
 
-class RewardPopups : public testing::Test {
+class RewardPopups : public MenuGame {
 protected:
-    RewardPopups() {
-        FinishTutorial();
-        game.Start();
-        player.Await("MainScene", 30);
-    }
-
-    ~RewardPopups() override {
-        for (const LogEntry& entry : log.entries) EXPECT_NE(entry.type, LogType::Exception) << entry.message;
-    }
-
     // Pairs of a dice type and its cards. A new player owns the types 1 to 5.
     static void OpenChestWith(const std::vector<std::pair<int, int>>& cards) {
         ChestReward chest;
@@ -47,17 +34,6 @@ protected:
         }
         return counts;
     }
-
-    static HeadlessOptions OptionsFor(const TemporaryFolder& folder) {
-        HeadlessOptions options;
-        options.profileFolder = folder.Path();
-        return options;
-    }
-
-    LogRecorder log;
-    TemporaryFolder profile;
-    HeadlessGame game{OptionsFor(profile)};
-    Robot& player = game.Player();
 };
 
 TEST_F(RewardPopups, TheRevealGoesFromTheEndPastUnknownDiceAndIsNotRestartedByUserInfo) {

@@ -4,32 +4,13 @@
 #include "app/common_controller.h"
 #include "app/scenes.h"
 #include "engine/scene/scene_manager.h"
-#include "menu/main/tutorial_stage.h"
-#include "tests/support/child_process.h"
-#include "tests/support/stepped_engine.h"
-#include "tools/headless/headless_game.h"
+#include "tests/popups/menu_game.h"
 
 namespace pipfort {
 namespace {
 
-class SearchPopup : public testing::Test {
+class SearchPopup : public MenuGame {
 protected:
-    SearchPopup() {
-        FinishTutorial();
-        game.Start();
-        player.Await("MainScene", 30);
-    }
-
-    ~SearchPopup() override {
-        for (const LogEntry& entry : log.entries) EXPECT_NE(entry.type, LogType::Exception) << entry.message;
-    }
-
-    static HeadlessOptions OptionsFor(const TemporaryFolder& folder) {
-        HeadlessOptions options;
-        options.profileFolder = folder.Path();
-        return options;
-    }
-
     static void Show() { CommonController::ShowPopup<IPopupMatchSearchingService>(); }
     static void Hide() { CommonController::HidePopup<IPopupMatchSearchingService>(); }
 
@@ -40,11 +21,6 @@ protected:
         EXPECT_TRUE(CommonController::GetPopup<IPopupMatchSearchingService>()->Popup());
         EXPECT_TRUE(player.TryFind("PopupMatchSearching"));
     }
-
-    LogRecorder log;
-    TemporaryFolder profile;
-    HeadlessGame game{OptionsFor(profile)};
-    Robot& player = game.Player();
 };
 
 TEST_F(SearchPopup, ASearchStartedWhileTheLastPopupFadesOutKeepsItsOwn) {

@@ -283,8 +283,13 @@ TEST_F(TwoPlayers, AnInvitationThatFindsThePlayerBusyDoesNotBlockTheNext) {
     expectRefusal();
 }
 
-// Cat is not answered: her invitation waits on Ann's screen until the battle takes it away.
-TEST_F(TwoPlayers, AnAcceptanceLeavesAnInvitationThatCrossedItOpen) {
+class CrossedInvitation : public TwoPlayers, public testing::WithParamInterface<bool> {};
+
+// Cat's invitation waits on Ann's screen until the battle takes it away. Left alone it goes unanswered.
+// Accepted after all, it reaches Cat's game, whose search then waits in vain, and it cuts short the duel that
+// Ann was joining; each of the two is told so, and Bob's duel is left to wait for her.
+TEST_P(CrossedInvitation, AnAcceptanceLeavesAnInvitationThatCrossedItOpen) {
+    const bool isAccepted = GetParam();
     LockstepGame& cat = world.Join();
     InviteBob(GameMode::PvP);
     Invite(cat, ann.UserId(), GameMode::PvE);
@@ -292,11 +297,29 @@ TEST_F(TwoPlayers, AnAcceptanceLeavesAnInvitationThatCrossedItOpen) {
     ann.Await("PopupInvite");
 
     bob.Tap("PopupInvite/ConfirmButton");
-    ExpectOneBattle(GameMode::PvP);
-    EXPECT_FALSE(ann.IsVisible("PopupInvite"));
-    cat.Step(2);
-    ExpectSearchState(cat, "Waiting for an answer…", true);
+    if (!isAccepted) {
+        ExpectOneBattle(GameMode::PvP);
+        EXPECT_FALSE(ann.IsVisible("PopupInvite"));
+        cat.Step(2);
+        ExpectSearchState(cat, "Waiting for an answer…", true);
+        return;
+    }
+    ASSERT_TRUE(
+        ann.StepUntil([&] { return ann.Text("PopupMatchSearching/StateText") != "Waiting for an answer…"; }));
+    ASSERT_TRUE(ann.IsVisible("PopupInvite"));
+    ann.Tap("PopupInvite/ConfirmButton");
+    ExpectSearchEnd(ann, "No match found");
+    bob.Await("GameScene");
+    EXPECT_EQ(bob.State()["mode"], "PvP");
+    ExpectSearchEnd(cat, "Search cancelled");
+    for (GameProcess* game : {&ann, &cat}) {
+        EXPECT_EQ(game->State()["scene"], "MainScene");
+        EXPECT_THAT(game->State()["popups"], IsEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, CrossedInvitation, testing::Bool(),
+                         [](const auto& row) { return row.param ? "AndAccepted" : "AndLeftAlone"; });
 
 TEST_F(TwoPlayers, AStaleInvitationShowsNoPopupAndLeavesThePlayerFree) {
     bob.SetClockError(5 * 60 + 2);

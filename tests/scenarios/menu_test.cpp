@@ -246,10 +246,7 @@ TEST(Menu, TheTutorialsLastStepEndsWithATouchAfterTheAccountHasEndedIt) {
         player.pveKeys = 0;
         player.pveKeysRefillAt = player.registeredAt;
     });
-    game.Tap("PopupInput/InputField");
-    game.Do("type Ann");
-    game.Tap("PopupInput/ConfirmButton");
-    game.AwaitGone("PopupInput");
+    EnterName(game, "Ann");
     ASSERT_TRUE(game.StepUntil([&] { return game.Text("PvEKeysText") == "5/5"; }));
 
     game.Tap("TutorialFade");

@@ -22,6 +22,14 @@ inline void Search(GameProcess& game, GameMode mode) {
     game.Tap("FastGameButton");
 }
 
+// Into the name popup, which is gone once this returns.
+inline void EnterName(GameProcess& game, const std::string& name) {
+    game.Tap("PopupInput/InputField");
+    game.Do("type " + name);
+    game.Tap("PopupInput/ConfirmButton");
+    game.AwaitGone("PopupInput");
+}
+
 inline void AwaitBattle(GameProcess& game) {
     game.Await("GameScene");
     game.AwaitGone("PopupWaitOtherPlayer");

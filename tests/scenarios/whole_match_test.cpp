@@ -45,10 +45,7 @@ TEST(NewPlayer, LearnsToPlayTakesANameAndDuelsTheBot) {
     EXPECT_GT(lesson["powerUps"][0]["level"], lesson["powerUps"][1]["level"]);
     game.Tap("PopupResultsTutorial/OkButton");
 
-    game.Tap("PopupInput/InputField");
-    game.Do("type Ann");
-    game.Tap("PopupInput/ConfirmButton");
-    game.AwaitGone("PopupInput");
+    EnterName(game, "Ann");
     EXPECT_TRUE(game.StepUntil([&] { return game.Text("BattlePage/UserNameText") == "Ann"; }));
     EXPECT_EQ(game.Text("BattlePage/RatingText"), "0");
 

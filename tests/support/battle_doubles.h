@@ -75,7 +75,7 @@ struct FixedMatch : IMatchmakingService {
     void GameLeave(bool value) override { isGiveUp = value; }
     void RequestLogout() override {}
     void PrivateInvite(int, bool) override {}
-    void InviteAccept() override {}
+    void InviteAccept(const pipfort::InviteModel&) override {}
     void InviteCancel(bool, int, int) override {}
     void Dispose() override {}
 

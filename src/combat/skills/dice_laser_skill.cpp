@@ -83,7 +83,7 @@ void DiceLaserSkill::Update() {
     if (!target) return GameController::GetMobTarget(_dice);
 
     _dice.shootCount = 0;
-    Laser::Shoot({.dicePos = Home() + kLensOffset,
+    Laser::Shoot({.dicePos = Owner().WorldPosition() + kLensOffset,
                   .damage = _laserDamage,
                   .speed = _dice.Effect4(),
                   .ttl = _laserTtl,

@@ -32,7 +32,8 @@ void PopupInviteService::Fill(PopupInvite& view, const PopupArgs& /*args*/) {
     RoutineController::StartRoutine(
         _diceService.SetDiceContainersRoutine(invite.deck, view.hand, invite.deckLevels));
 
-    view.confirmButton->SetAction(&_matchmakingService, &IMatchmakingService::InviteAccept);
+    // An acceptance of the player's own invitation may replace the held one while this popup is open.
+    view.confirmButton->SetAction(WhileAlive([this, invite] { _matchmakingService.InviteAccept(invite); }));
     view.cancelButton->SetAction(WhileAlive([this, userID = invite.userID, gameID = invite.gameID] {
         _matchmakingService.InviteCancel(false, userID, gameID);
     }));

@@ -46,7 +46,8 @@ public:
     virtual void RequestLogout() = 0;
 
     virtual void PrivateInvite(int userID, bool isPvP) = 0;
-    virtual void InviteAccept() = 0;
+    // The invitation that the popup shows, which need not be the one held by then.
+    virtual void InviteAccept(const pipfort::InviteModel& invite) = 0;
     virtual void InviteCancel(bool isStillInvited, int userID, int gameID) = 0;
 };
 

@@ -99,7 +99,7 @@ void MatchmakingService::InviteCancel(bool isStillInvited, int userID, int gameI
     });
 }
 
-void MatchmakingService::InviteAccept() {
+void MatchmakingService::InviteAccept(const pipfort::InviteModel& invite) {
     if (!_invite) return;
     // This match takes the place of any that the player has offered.
     _expectedUserID = 0;
@@ -109,8 +109,8 @@ void MatchmakingService::InviteAccept() {
             RoutineController::StartRoutine(StartingMatchRoutine(), "StartingMatchRoutine");
         Log::Error("InviteAccepted");
     };
-    _serverService.Api()->Action().PrivateAccept(_invite->userID, _invite->gameID, WhileAlive(onAnswer));
-    StartSearchInMenu(_invite->isPvp, _invite->gameID);
+    _serverService.Api()->Action().PrivateAccept(invite.userID, invite.gameID, WhileAlive(onAnswer));
+    StartSearchInMenu(invite.isPvp, invite.gameID);
 }
 
 // The inviter may have cancelled, of which nobody is told.

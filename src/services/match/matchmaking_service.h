@@ -54,7 +54,7 @@ public:
     void RequestLogout() override;
 
     void PrivateInvite(int userID, bool isPvP) override;
-    void InviteAccept() override;
+    void InviteAccept(const pipfort::InviteModel& invite) override;
     void InviteCancel(bool isStillInvited, int userID, int gameID) override;
 
     void Dispose() override;
