@@ -10,18 +10,24 @@ class MatchPace {
 public:
     MatchPace(const BattlePace& pace, bool isCoop);
 
-    // Each is given the seconds since the match began. A wave that may start counts as started.
+    // Each is given the seconds since the battle began. A wave that may start counts as started.
     bool TryStartWave(double seconds);
-    bool CanLeak(double seconds, bool isBoss) const;
+    // Of the side's lives, or in co-op of the shared ones, `earlierLeaks` mobs have cost some already.
+    bool CanLeak(double seconds, bool isBoss, int earlierLeaks) const;
 
 private:
     // The least time from the start of the wave to the start of the next one.
     double LeastWaveSeconds(int wave) const;
+    // The least time between two mobs that set out, on either lane that loses the same lives.
+    double LeastSpawnGap() const;
 
     const BattlePace* _pace;
     bool _isCoop;
     int _wave = 0;
+    // When the next wave could start at the whole pace.
     double _nextWaveAt;
+    double _firstLeakAt;
+    double _leakGap;
     double _bossLeakAt;
 };
 

@@ -113,6 +113,7 @@ void MatchRooms::Join(Request& request) {
 
 void MatchRooms::Ready(Request& request, Room& room) {
     room.match.FindSide(request.UserId())->isReady = true;
+    if (!room.beganAt) room.beganAt = _context.scheduler.Now();
     request.Answer("isOwner", room.match.ownerId == request.UserId());
 }
 
@@ -127,7 +128,8 @@ void MatchRooms::SetOwner(Request& request, Room& room) {
 
 void MatchRooms::WaveStart(Request& request, Room& room) {
     AcceptReport(request, room);
-    Require(room.pace.TryStartWave(_context.scheduler.Now() - room.openedAt), kTooSoon);
+    Require(room.pace.TryStartWave(BattleSeconds(room)), kTooSoon);
+    room.hasReports = true;
     ++room.match.wave;
 }
 
@@ -137,10 +139,14 @@ void MatchRooms::MobDone(Request& request, Room& room) {
     const bool isBoss = request.Flag("isBoss");
     Require(side != nullptr, kParamsWrong);
     AcceptReport(request, room);
-    Require(room.pace.CanLeak(_context.scheduler.Now() - room.openedAt, isBoss), kTooSoon);
+    int& leaks = room.leaks[room.match.isPvp && side == &room.match.sides[1] ? 1 : 0];
+    Require(room.pace.CanLeak(BattleSeconds(room), isBoss, leaks), kTooSoon);
+    room.hasReports = true;
 
-    if (mobId == 0 || room.leakedMobs.insert(mobId).second)
+    if (mobId == 0 || room.leakedMobs.insert(mobId).second) {
         side->lives = std::max(0, side->lives - (isBoss ? kBossLives : 1));
+        ++leaks;
+    }
     if (!room.match.isPvp) room.match.OpponentOf(*side).lives = side->lives;
     request.Answer("userID", side->profile.id);
     request.Answer("val", side->lives);
@@ -173,12 +179,16 @@ void MatchRooms::AwaitAbandonment(const std::shared_ptr<Room>& room) {
 }
 
 // Only the client that runs the combat reports on it.
-void MatchRooms::AcceptReport(const Request& request, Room& room) {
+void MatchRooms::AcceptReport(const Request& request, const Room& room) const {
     const int userId = request.UserId();
     const bool wasOwner = userId == room.previousOwnerId &&
                           _context.scheduler.Now() - room.ownerChangedAt < kOwnerOverlapSeconds;
     Require(userId == room.match.ownerId || IsMaster(room, userId) || wasOwner, "wrongState");
-    room.hasReports = true;
+}
+
+double MatchRooms::BattleSeconds(Room& room) const {
+    if (!room.beganAt) room.beganAt = room.openedAt;
+    return _context.scheduler.Now() - *room.beganAt;
 }
 
 bool MatchRooms::IsMaster(const Room& room, int userId) const {

@@ -2,8 +2,10 @@
 // lives and waves they report, and decides when and how a match ends.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "server/core/scheduler.h"
@@ -33,10 +35,14 @@ private:
         Match match;
         MatchPace pace;
         double openedAt = 0;
+        // The first "game.ready": no client runs the battle sooner. The opening, if a report came first.
+        std::optional<double> beganAt;
         // Those that have cost lives; the game names none, with 0.
         std::set<int> leakedMobs;
+        // How many mobs have cost lives, of each side; co-op shares them on the first.
+        std::array<int, 2> leaks{};
         bool isOver = false;
-        // A report has come, so the battle is on whoever did or did not say that they were ready.
+        // A report has been taken, so the battle is on whoever did or did not say that they were ready.
         bool hasReports = false;
         double ownerChangedAt = 0;
         int previousOwnerId = 0;
@@ -62,7 +68,8 @@ private:
     void Leave(Request& request, Room& room);
     void EndVisit(Session::Id session);
 
-    void AcceptReport(const Request& request, Room& room);
+    void AcceptReport(const Request& request, const Room& room) const;
+    double BattleSeconds(Room& room) const;
     bool IsMaster(const Room& room, int userId) const;
     bool HasBegun(const Room& room) const;
     bool HasVisitors(const Room& room) const;

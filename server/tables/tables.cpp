@@ -194,7 +194,8 @@ void ReadPace(const TableFiles& files, Tables& tables) {
             pace.waves.push_back({.minWave = row.Int("minWave"),
                                   .maxWave = row.Int("maxWave"),
                                   .mobs = row.Int("enemy1") + row.Int("enemy2") + row.Int("enemy3"),
-                                  .timeSpawnMin = row.Number("timeSpawnMin")});
+                                  .timeSpawnMin = row.Number("timeSpawnMin"),
+                                  .timeDelay = row.Number("timeDelay")});
         }
         for (const TableRow& row : files.at("Enemies").Rows()) {
             if (!Contains(row.Text("gameMode"), mode)) continue;

@@ -86,6 +86,8 @@ struct WaveRow {
     int maxWave = 0;  // 0 for the rows of the waves that no other row covers.
     int mobs = 0;
     double timeSpawnMin = 0;  // Seconds after each mob, or each co-op pair.
+    double timeDelay =
+        0;  // The most that the pause after the wave may last; it ends when the field is clear.
 };
 
 // The quickest that a battle of one mode can go.

@@ -265,13 +265,14 @@ TEST(BadConnection, ASavedMatchWhoseRoomServerIsGoneIsGivenUp) {
     world.Step(3);
     EXPECT_TRUE(isInQuietMenu()) << ann.State();
 
-    // Nothing is left to rejoin, and the next search finds a match.
+    // Nothing is left to rejoin, and the next search finds a match whose clock starts anew.
     ann.Network().SetReachable(true, NetworkProxy::kRoom);
-    ann.Restart();
     ann.Await("PvPButton");
     EXPECT_TRUE(isInQuietMenu()) << ann.State();
     Search(ann, GameMode::PvP);
     AwaitBattle(ann);
+    world.Step(3);
+    EXPECT_LT(ann.State()["clock"].get<double>(), kBackInTheMenuSeconds) << ann.State();
 }
 
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {

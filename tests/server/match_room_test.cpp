@@ -273,6 +273,64 @@ TEST_F(MatchRoom, TheBotIsBeatenNoFasterThanItsMobsWalk) {
     EXPECT_EQ(_game->Await(kFinish)->Get("isWin"), Value(true));
 }
 
+// A mob that the game names with 0 each time, as it does, may not stand for a lane full at once.
+TEST_F(MatchRoom, TheBotsLivesGoNoFasterThanItsMobsComeAfterTheBattleBegins) {
+    EXPECT_EQ(Queue(*_game, true), "ok");
+    Pass(variables::kMatchmakingBotTime + 1);
+    _roomId = IntOf(_game->Await("kit/matchmaking.start"), "roomID");
+    _room = LogIn(kRoomPath, _me);
+    ExpectOk(Join(*_room, _roomId));
+    const RealtimeSeat seat(_server, _me, wire::EnterMode::Create, _roomId);
+    ASSERT_TRUE(seat.IsMaster());
+    // The battle loads for a while, and its clock starts only then.
+    Pass(10);
+    ExpectOk(Event(*_room, "game.ready"));
+
+    struct Report {
+        double at;
+        const char* code;
+    };
+    double now = 0;
+    for (const auto& [at, code] : {Report{3, "tooSoon"}, Report{5.5, "ok"}, Report{5.5, "tooSoon"},
+                                   Report{5.5, "tooSoon"}, Report{8, "ok"}}) {
+        Pass(at - std::exchange(now, at));
+        EXPECT_EQ(CodeOf(Leak(*_room, kBotId)), code) << at << " s";
+    }
+    EXPECT_EQ(CountPushes(*_game, kFinish), 0);
+    ExpectOk(Leak(*_room, kBotId));
+    EXPECT_EQ(_game->Await(kFinish)->Get("isWin"), Value(true));
+}
+
+// Every mob killed as it comes, and the boss too: a wave of these tables still takes some seconds, and a boss
+// wave gives the players a few before its bosses.
+TEST_F(MatchRoom, CoopWavesTakeTheirWholePaceOverALongMatch) {
+    Play(false);
+    constexpr double kMatchSeconds = 600;
+    int waves = 0;
+    for (double at = 0; at < kMatchSeconds; at += 0.5) {
+        const std::string code = CodeOf(Event(*_room, "game.waveStart"));
+        ASSERT_THAT(code, testing::AnyOf("ok", "tooSoon")) << at << " s";
+        waves += code == "ok";
+        Pass(0.5);
+    }
+    EXPECT_THAT(waves, testing::AllOf(testing::Ge(60), testing::Le(90)));
+}
+
+// The owner who is alone has only talked to itself, whatever it sends.
+TEST_F(MatchRoom, ARefusedReportBeginsNoBattle) {
+    Queue(*_game, true);
+    Queue(*_otherGame, true);
+    _room = LogIn(kRoomPath, _me);
+    ExpectOk(Join(*_room, IntOf(_game->Await("kit/matchmaking.start"), "roomID")));
+    ExpectOk(Event(*_room, "game.ready"));
+    EXPECT_EQ(CodeOf(Event(*_room, "game.waveStart")), "tooSoon");
+    EXPECT_EQ(CodeOf(Leak(*_room, _other.id)), "tooSoon");
+    Pass(45);
+    _room->Await("kit/room.dead");
+    EXPECT_EQ(CountPushes(*_otherGame, kFinish), 0);
+    EXPECT_EQ(std::pair(Me().gameCount, Other().gameCount), std::pair(0, 0));
+}
+
 TEST_F(MatchRoom, WhoeverGivesUpOrQueuesAnewLoses) {
     Play(true);
     ExpectOk(Event(*_room, "game.leave"));

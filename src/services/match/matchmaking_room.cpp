@@ -150,7 +150,7 @@ Routine MatchmakingService::OnJoinRoomFailedRoutine(short returnCode) {
 }
 
 void MatchmakingService::GiveUpJoining() {
-    Preferences::DeleteKey(Prefs::RECONNECT);
+    ForgetSavedMatch();
     if (!_popupService.GetPopup<IPopupMatchSearchingService>()->PopupMatchSearching())
         Log::Error("PopupMatchSearching popup is null");
     EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);

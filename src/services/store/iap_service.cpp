@@ -138,14 +138,14 @@ void IAPService::ProcessParloMessage(const Record& data, bool /*original*/) {
 }
 
 void IAPService::OnPaymentVerificationResult(const Record& reply) {
-    // Purchases are verified one at a time, so this answers the one under way.
-    _unanswered.reset();
     const std::string errorCode = reply->SafeGetString("errorCode");
     std::string token = reply->SafeGetString("token");
     // A request turned down unread comes back without its token. It was the oldest purchase's, which would
     // otherwise be sent again, and turned down again, for ever.
     if (token.empty() && errorCode != "ok" && !_productsToConsume.empty())
         token = _productsToConsume.front().token;
+    // A purchase sent twice is answered twice, and the late answer must not take the next purchase's place.
+    if (_unanswered && _unanswered->token == token) _unanswered.reset();
     if (errorCode == "ok") {
         if (_serverService.Api()->UserAttr().Attributes()->numPayments <= 0) ReportFirstPurchase();
         BlockShopButtons(false);
