@@ -1,5 +1,6 @@
 // The art and the dice texts against what the tables ask of them.
 #include <set>
+#include <vector>
 
 #include <QDirIterator>
 #include <QImage>
@@ -56,6 +57,79 @@ TEST(Art, EveryDiceTypeHasItsSpritesAndAColourOfItsOwn) {
         EXPECT_TRUE(HasSprite("dice/" + name) && HasSprite("faces/" + name));
         EXPECT_TRUE(QColor::isValidColorName(colors[name].toString()));
         EXPECT_TRUE(taken.insert(colors[name].toString()).second);
+    }
+}
+
+// A sprite drawn on a clear square of the given side.
+QImage Drawn(const QString& sprite, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(Asset("art/" + sprite + ".svg")).render(&painter);
+    painter.end();
+    return image;
+}
+
+// Of the pixels that are not clear, those that touch count as one.
+int Blobs(const QImage& image) {
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+    const auto index = [&](QPoint point) {
+        return static_cast<std::size_t>(point.y() * image.width() + point.x());
+    };
+    int blobs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[index({x, y})] || qAlpha(image.pixel(x, y)) == 0) continue;
+            ++blobs;
+            std::vector<QPoint> open{{x, y}};
+            seen[index({x, y})] = true;
+            while (!open.empty()) {
+                const QPoint point = open.back();
+                open.pop_back();
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = point + step;
+                    if (!image.rect().contains(next) || seen[index(next)] || qAlpha(image.pixel(next)) == 0)
+                        continue;
+                    seen[index(next)] = true;
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    return blobs;
+}
+
+// A die on the board is known by its emblem and its grade at once: every grade's pips stand apart from each
+// other and from the plate that holds the emblem, on every face.
+TEST(Art, EveryGradesPipsStandApartAndOffTheEmblem) {
+    constexpr int kSide = 200;
+    const double scale = kSide / 100.0;
+    std::vector<QImage> grades;
+    for (int grade = 1; grade <= 7; ++grade) {
+        grades.push_back(Drawn(QString("pips/%1").arg(grade), kSide));
+        EXPECT_EQ(Blobs(grades.back()), grade) << "grade " << grade;
+    }
+    QDirIterator faces(Asset("art/faces"), {"*.svg"}, QDir::Files);
+    ASSERT_TRUE(faces.hasNext());
+    while (faces.hasNext()) {
+        const QSvgRenderer face(faces.next());
+        SCOPED_TRACE(faces.fileName().toStdString());
+        const QRectF plate = face.boundsOnElement("plate");
+        const QRectF emblem = face.transformForElement("emblem").mapRect(face.boundsOnElement("emblem"));
+        ASSERT_FALSE(plate.isEmpty() || emblem.isEmpty());
+        EXPECT_TRUE(plate.contains(emblem));
+        // With a pixel of the face between a pip's outline and the plate.
+        const QRect kept = QRectF(plate.topLeft() * scale, plate.bottomRight() * scale)
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        for (int grade = 1; grade <= 7; ++grade) {
+            const QImage& pips = grades[grade - 1];
+            bool clear = true;
+            for (int y = kept.top(); y <= kept.bottom(); ++y)
+                for (int x = kept.left(); x <= kept.right(); ++x)
+                    clear = clear && qAlpha(pips.pixel(x, y)) == 0;
+            EXPECT_TRUE(clear) << "grade " << grade;
+        }
     }
 }
 
