@@ -147,7 +147,23 @@ TEST_F(Shop, TheBlackMarketSellsEachOfferOnceAndRefreshesByAdByCoinsAndByTime) {
 enum class PurchaseMoment { BeforeTheRequest, BeforeTheAnswer };
 enum class PurchaseMishap { Killed, Cut };
 
-class InterruptedPurchase : public MenuVisit,
+// Buys a gem pack on a slow link, and leaves the purchase on its way to the server or, once the server has
+// credited it, on the answer's way back.
+class SlowPurchase : public MenuVisit {
+protected:
+    void BuyOnASlowLink(PurchaseMoment moment) {
+        game->Tap("HardMoneyButton");
+        game->Tap("GemPack0");
+        game->Await("StoreSheet/ConfirmButton");
+        game->Network().SetDelay(1, 0);
+        game->Tap("StoreSheet/ConfirmButton");
+        if (moment == PurchaseMoment::BeforeTheAnswer) {
+            ASSERT_TRUE(world.StepUntil([&] { return Account().numPayments == 1; }));
+        }
+    }
+};
+
+class InterruptedPurchase : public SlowPurchase,
                             public testing::WithParamInterface<std::tuple<PurchaseMoment, PurchaseMishap>> {};
 
 // The store is told in the frame of the answer, so a purchase that lacks only its confirmation is one that
@@ -155,14 +171,7 @@ class InterruptedPurchase : public MenuVisit,
 TEST_P(InterruptedPurchase, IsCreditedExactlyOnce) {
     const auto [moment, mishap] = GetParam();
     Enter();
-    game->Tap("HardMoneyButton");
-    game->Tap("GemPack0");
-    game->Await("StoreSheet/ConfirmButton");
-    game->Network().SetDelay(1, 0);
-    game->Tap("StoreSheet/ConfirmButton");
-    if (moment == PurchaseMoment::BeforeTheAnswer) {
-        ASSERT_TRUE(world.StepUntil([&] { return Account().numPayments == 1; }));
-    }
+    BuyOnASlowLink(moment);
     ASSERT_TRUE(game->IsVisible("ShopPreloader"));
 
     if (mishap == PurchaseMishap::Killed) game->Kill();
@@ -200,18 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Shop, InterruptedPurchase,
 
 // The server goes down while it verifies a purchase, with or without having credited it, and comes back. The
 // game asks once more after its next login and takes either answer as done.
-class PurchaseOnALostServer : public MenuVisit, public testing::WithParamInterface<PurchaseMoment> {};
+class PurchaseOnALostServer : public SlowPurchase, public testing::WithParamInterface<PurchaseMoment> {};
 
 TEST_P(PurchaseOnALostServer, IsAskedAgainAfterTheNextLoginAndCreditedOnce) {
     Enter();
-    game->Tap("HardMoneyButton");
-    game->Tap("GemPack0");
-    game->Await("StoreSheet/ConfirmButton");
-    game->Network().SetDelay(1, 0);
-    game->Tap("StoreSheet/ConfirmButton");
-    if (GetParam() == PurchaseMoment::BeforeTheAnswer) {
-        ASSERT_TRUE(world.StepUntil([&] { return Account().numPayments == 1; }));
-    }
+    BuyOnASlowLink(GetParam());
     world.Server().Restart();
     game->Network().Cut(NetworkProxy::kEvery);
     game->Network().SetDelay(0, 0);
