@@ -76,8 +76,16 @@ QmlViewFactory::QmlViewFactory(QQuickWindow& window, Canvas& canvas, EngineBridg
 }
 
 QmlViewFactory::~QmlViewFactory() {
-    for (const auto& [path, spare] : _spares) {
-        if (spare->isReady()) delete spare->object();
+    for (const auto& [path, spare] : _spares) GiveUp(*spare);
+    _spares.clear();
+}
+
+// An incubator that is only deleted leaves its making to the engine, which drops it unfinished at the end.
+void QmlViewFactory::GiveUp(Spare& spare) {
+    if (spare.isReady()) {
+        delete spare.object();
+    } else {
+        spare.clear();
     }
 }
 
@@ -98,8 +106,7 @@ void QmlViewFactory::ForgetKept() {
     for (const std::string& path : std::exchange(_kept, {})) {
         const auto found = _spares.find(path);
         if (found == _spares.end()) continue;
-        // A spare still being made is given up with its incubator.
-        if (found->second->isReady()) delete found->second->object();
+        GiveUp(*found->second);
         _spares.erase(found);
     }
 }

@@ -37,6 +37,7 @@ private:
     // Makes spares a slice at a time, at the end of each frame.
     class SpareMaker;
 
+    static void GiveUp(Spare& spare);
     QQmlComponent& Compiled(std::string_view path);
     QQuickItem* TakeSpare(std::string_view path, QQuickItem& parent);
     QQuickItem& Create(std::string_view path, QQuickItem& parent);
