@@ -11,18 +11,24 @@ class Bosses : public MobFixture {
 public:
     // The boss has only the one skill, which it starts to cast after a second.
     Mob& Face(int type, const char* skill, double param1, double param2, double cooldown = 0) {
-        Tables().BossSkills.AddTableItem(MakeRecord({{"id", 1},
-                                                     {"stringID", skill},
-                                                     {"delay", 1},
-                                                     {"cooldown", cooldown},
-                                                     {"param1", param1},
-                                                     {"param2", param2}}));
+        Learn(skill, param1, param2, cooldown);
         Begin();
         int slot = 0;
         for (const int grade : {1, 3, 2, 2, 2}) Put(DiceType::light, grade, slot++);
         // So that a die that is drawn anew can be told from the old ones.
         match->deck.resize(1);
         if (type == 6) match->deck[0].diceType = DiceType::killer;
+        return Come(type);
+    }
+    void Learn(const char* skill, double param1, double param2, double cooldown = 0) {
+        Tables().BossSkills.AddTableItem(MakeRecord({{"id", 1},
+                                                     {"stringID", skill},
+                                                     {"delay", 1},
+                                                     {"cooldown", cooldown},
+                                                     {"param1", param1},
+                                                     {"param2", param2}}));
+    }
+    Mob& Come(int type) {
         Mob& boss = Spawn(type, 1, true, 37);
         boss.CrackEffect(1);
         return boss;
@@ -109,6 +115,22 @@ TEST_F(Bosses, CastAfterEachCooldownUntilTheMatchIsOver) {
     EventController::Invoke<EventMessage::GameOver>();
     Seconds(2);
     EXPECT_EQ(boss.skillCastSpeedMod, 1);
+}
+
+// The master silences its own copies of the dice; only the other client's copies hear of it as a skill would.
+TEST_F(Bosses, ASilencedAuraKeepsLendingOnTheMaster) {
+    Learn("diceSilence", 0, 0);
+    Begin({DiceType::light, DiceType::fire, DiceType::air, DiceType::ice, DiceType::metal});
+    Put(DiceType::light, 2, 7);
+    const Dice& beside = Put(DiceType::fire, 1, 8);
+    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
+    Mob& boss = Come(4);
+    Seconds(1.95);
+    EXPECT_EQ(Count(&Dice::IsSilenced), 2);
+    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
+    Kill(boss);
+    EXPECT_EQ(Count(&Dice::IsSilenced), 0);
+    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
 }
 
 TEST_F(Bosses, ACurseOnItsWayFollowsASwapAndMissesADieThatHasBeenReplaced) {

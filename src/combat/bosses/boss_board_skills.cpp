@@ -38,12 +38,11 @@ void BossBoardSkill::Cast() {
     if (GameController::IsPvE() && _mob.Distance() >= field::kLaneJoinDistance) castOn(!_mob.isPlayer);
 }
 
-// Raised on this client as on the other, since the die's skills listen as well as the die.
-void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool isPlayer) {
+// The master's copy of a die is silenced on its own: its skills hear of a silence only from the other client.
+void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {
     for (const Ref<Dice>& victim : PickTwo(dice)) {
+        victim->SilenceEffect(BossId());
         relay_event::kSilence.Send(AddressOf(*victim), BossId());
-        EventController::Invoke<EventMessage::SendSilence>(
-            SkillModel{.id = victim->diceSlot->index, .isP = isPlayer}, BossId());
     }
     room_memory::StoreCurses();
 }
