@@ -115,7 +115,8 @@ TEST_F(Social, LinesArriveAsWrittenAndLeadToTheSendersProfile) {
     ann.Tap("ChatPopup/ProfileButton");
     ann.Await("ProgressScale");
     EXPECT_EQ(ann.Text("PopupUserInfo/UserNameText"), hostileName);
-    EXPECT_EQ(ann.Text("CurrentRatingText"), "5000");
+    // As far as the scale goes.
+    EXPECT_EQ(ann.Text("CurrentRatingText"), "3200");
     EXPECT_EQ(ann.Text("WinRatingText"), "12%");
     EXPECT_FALSE(ann.IsVisible("ChangeNameButton"));
 

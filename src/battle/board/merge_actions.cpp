@@ -128,12 +128,12 @@ void ExchangeDice(Dice& first, Dice& second) {
 }
 
 void MoveDice(Dice& first, Dice& second) {
-    DiceSlot& firstSlot = *first.diceSlot;
-    second.diceSlot->Place(first);
-    firstSlot.Place(second);
-    EventController::Invoke<EventMessage::SetBulletStartPos>();
-    first.StartAnim();
+    DiceSlot& secondSlot = *second.diceSlot;
+    first.diceSlot->Place(second);
     second.StartAnim();
+    secondSlot.Place(first);
+    first.StartAnim();
+    EventController::Invoke<EventMessage::SetBulletStartPos>();
     EventController::Invoke<EventMessage::Swap>();
 }
 

@@ -94,9 +94,13 @@ void RestoreCurses() {
         Dice& dice = **found;
         if (isHypnotized) dice.HypnosisEffect();
         if (bossId == 0) continue;
-        // On the bus, since the die's skills listen as well.
-        EventController::Invoke<EventMessage::SendSilence>(
-            SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
+        // As the silence came: the master silences its copy alone, and the other client's skills hear of it.
+        if (Realtime().IsMasterClient()) {
+            dice.SilenceEffect(bossId);
+        } else {
+            EventController::Invoke<EventMessage::SendSilence>(
+                SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
+        }
     }
 }
 

@@ -12,6 +12,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { _subscriptions.Clear(); }
+    void OnDestroy() override;
     void GiveUPButton();
 
     Subscriptions _subscriptions;

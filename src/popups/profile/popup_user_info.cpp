@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kScaleMarkCount = 10;
 
+// Another player's card gives the rating as far as the scale goes: no higher than its last level.
+float OnScale(float rating, const ParloTables& tables) {
+    std::optional<float> top;
+    for (const auto& level : tables.RatingLevels.Items()) top = static_cast<float>(level->rating);
+    return top ? std::min(rating, *top) : rating;
+}
+
 ProfileStats OwnStats(const UserAttributes& attributes, const UserInfoModel& userInfo) {
     return {.rating = static_cast<float>(attributes.rating),
             .ratingLevel = attributes.ratingLevel,
@@ -146,7 +153,8 @@ void PopupUserInfoService::RequestOther(int userId, const std::string& name) {
         if (!view || view != LiveView()) return;
         if (errorCode != kErrorCodeOk) return HidePopup();
 
-        const ProfileStats stats = ProfileStats::Parse(data);
+        ProfileStats stats = ProfileStats::Parse(data);
+        stats.rating = OnScale(stats.rating, *_serverService.Tables());
         view->Show(userId, name, stats, *_serverService.Tables());
         if (stats.avatarID != kSocialPhotoAvatarID) {
             view->avatar->Show(AvatarStorageSO::ForAvatarId(stats.avatarID));
