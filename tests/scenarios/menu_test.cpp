@@ -17,6 +17,7 @@ constexpr int kPoison = 7;
 constexpr int kIce = 8;
 
 void Veteran(Player& player) {
+    player.name = "Veteran";
     player.softMoney = 1234;
     player.hardMoney = 77;
     player.rating = 80;
@@ -51,6 +52,8 @@ TEST(Menu, OpensFilledFromTheServer) {
     EXPECT_EQ(game.Text("SoftMoneyText"), "1234");
     EXPECT_EQ(game.Text("HardMoneyText"), "77");
     EXPECT_EQ(game.Text("BattlePage/RatingText"), "80");
+    // Named on another device.
+    EXPECT_EQ(game.Text("BattlePage/UserNameText"), "Veteran");
     EXPECT_EQ(game.Text("PvEChestProgressText"), "12/40");
     EXPECT_EQ(game.Text("PvEKeysText"), "5/5");
     EXPECT_TRUE(game.IsVisible("DailyBonusNotifyIcon"));

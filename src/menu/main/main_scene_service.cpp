@@ -169,7 +169,9 @@ void MainSceneService::OnGetUserInfo() {
     const int maxKeys = _isPvEVIP ? _characterService.PvEKeysMaxVIP() : _characterService.PvEKeysMax();
     scene->menuBattle->InitPvEButton(attributes->pveKeys, maxKeys, userInfo.pveKeysTimeLeft,
                                      _characterService.PvEKeysRefreshPrice(), attributes->pveKeysAds);
-    scene->menuBattle->userNameText->SetText(HasChosenName() ? userInfo.name : DefaultName());
+    // The preference is this device's: an account named on another device shows its name too.
+    const bool isNamed = HasChosenName() || !userInfo.name.empty();
+    scene->menuBattle->userNameText->SetText(isNamed ? userInfo.name : DefaultName());
     _decks.OnToggleValueChange(attributes->deckID);
     _collection.Refresh(*scene->menuDices);
 }
