@@ -82,6 +82,15 @@ protected:
         ASSERT_TRUE(_ownerSeat->IsMaster());
     }
 
+    // A match against the bot, joined in the match room.
+    void JoinBotMatch() {
+        EXPECT_EQ(Queue(*_game, true), "ok");
+        Pass(variables::kMatchmakingBotTime + 1);
+        _roomId = IntOf(_game->Await("kit/matchmaking.start"), "roomID");
+        _room = LogIn(kRoomPath, _me);
+        ExpectOk(Join(*_room, _roomId));
+    }
+
     static Record LeakOf(WireClient& room, int mobId, int userId) {
         return Event(room, "game.mobDone",
                      MakeRecord({{"mobID", mobId}, {"userID", userId}, {"isBoss", false}}));
@@ -248,11 +257,7 @@ TEST_F(MatchRoom, CoopWavesComeNoFasterThanTheirTable) {
 }
 
 TEST_F(MatchRoom, TheBotIsBeatenNoFasterThanItsMobsWalk) {
-    EXPECT_EQ(Queue(*_game, true), "ok");
-    Pass(variables::kMatchmakingBotTime + 1);
-    _roomId = IntOf(_game->Await("kit/matchmaking.start"), "roomID");
-    _room = LogIn(kRoomPath, _me);
-    ExpectOk(Join(*_room, _roomId));
+    JoinBotMatch();
     ExpectOk(Event(*_room, "game.ready"));
     const RealtimeSeat seat(_server, _me, wire::EnterMode::Create, _roomId);
     ASSERT_TRUE(seat.IsMaster());
@@ -275,11 +280,7 @@ TEST_F(MatchRoom, TheBotIsBeatenNoFasterThanItsMobsWalk) {
 
 // A mob that the game names with 0 each time, as it does, may not stand for a lane full at once.
 TEST_F(MatchRoom, TheBotsLivesGoNoFasterThanItsMobsComeAfterTheBattleBegins) {
-    EXPECT_EQ(Queue(*_game, true), "ok");
-    Pass(variables::kMatchmakingBotTime + 1);
-    _roomId = IntOf(_game->Await("kit/matchmaking.start"), "roomID");
-    _room = LogIn(kRoomPath, _me);
-    ExpectOk(Join(*_room, _roomId));
+    JoinBotMatch();
     const RealtimeSeat seat(_server, _me, wire::EnterMode::Create, _roomId);
     ASSERT_TRUE(seat.IsMaster());
     // The battle loads for a while, and its clock starts only then.
