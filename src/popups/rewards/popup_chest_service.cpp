@@ -74,6 +74,10 @@ void PopupChest::Init(const TableRows<ParloTableTowersTypesItem>& towerTypes,
         ShowRow(fmt::format("Rarity{}", i + 1), contents.cards[i]);
 }
 
+void PopupChest::OnDestroy() {
+    CommonController::HidePopup<IPopupChestService>();
+}
+
 void PopupChest::ShowRow(const std::string& name, const std::string& amount) const {
     Find(name).SetActive(!amount.empty());
     Find<Text>(name + "/Amount").SetText(amount);

@@ -43,6 +43,7 @@ public:
               ChestRequest request);
 
 private:
+    void OnDestroy() override;
     void ShowRow(const std::string& name, const std::string& amount) const;
     void OpenChest();
 
