@@ -87,11 +87,10 @@ private:
     const QQmlProperty& RequireProperty(std::string_view name) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    // What a move reads, together at the front.
     QPointer<QQuickItem> _item;
     // What positions are relative to: the parent's item, or the layer.
     QPointer<QQuickItem> _reference;
-    // Set when the item is one. It lives as long as the item.
+    // Set when the item is one. It lives as long as the item, so it is read only while `_item` is.
     Flier* const _flier;
     std::optional<Vec2> _position;
     bool _followsSizes = false;
