@@ -22,6 +22,12 @@ constexpr float kMobSpeed = 3;
 // The server's pace for the very tables that the client plays, and the master's reports as they come.
 class WavePace : public MobFixture {
 protected:
+    enum class Kills {
+        None,
+        // In a duel each comes back on the other lane, beside that lane's own mobs.
+        OwnLane,
+        All,
+    };
     struct Played {
         int waves = 0;
         int leaks = 0;
@@ -56,7 +62,7 @@ protected:
     // From the battle's start, which the server has seen no later than this client. The master hands the
     // battle over, and takes it back, each time it has sent a mob: in co-op the first of a pair, which is
     // when the hand-over could save the most.
-    Played Play(GameMode mode, bool killsEveryMob, double seconds) {
+    Played Play(GameMode mode, Kills kills, double seconds) {
         match->mode = mode;
         const bool isCoop = mode == GameMode::PvE;
         server::MatchPace pace(_pace, isCoop);
@@ -80,8 +86,8 @@ protected:
                 if (isCoop && !pace.TryStartWave(now))
                     played.refused.push_back(fmt::format("wave {} at {:.2f} s", played.waves, now));
             }
-            if (killsEveryMob) {
-                for (const bool side : {true, false}) {
+            for (const bool side : {true, false}) {
+                if (kills == Kills::All || (kills == Kills::OwnLane && side)) {
                     for (const Ref<Mob>& mob : Mobs(side)) Kill(*mob);
                 }
             }
@@ -101,19 +107,19 @@ private:
 };
 
 TEST_F(WavePace, CoopWavesAtTheirQuickestAreNeverTooSoonThroughHandOvers) {
-    const Played played = Play(GameMode::PvE, true, 150);
+    const Played played = Play(GameMode::PvE, Kills::All, 150);
     EXPECT_THAT(played.refused, testing::IsEmpty());
     EXPECT_GT(played.waves, 20) << "past two boss waves";
 }
 
 TEST_F(WavePace, CoopLeaksAtTheirQuickestAreNeverTooSoonThroughHandOvers) {
-    const Played played = Play(GameMode::PvE, false, 30);
+    const Played played = Play(GameMode::PvE, Kills::None, 30);
     EXPECT_THAT(played.refused, testing::IsEmpty());
     EXPECT_GT(played.leaks, 10);
 }
 
 TEST_F(WavePace, DuelLeaksAtTheirQuickestAreNeverTooSoonThroughHandOvers) {
-    const Played played = Play(GameMode::PvP, false, 30);
+    const Played played = Play(GameMode::PvP, Kills::OwnLane, 30);
     EXPECT_THAT(played.refused, testing::IsEmpty());
     EXPECT_GT(played.leaks, 10);
 }
