@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "mobs/waves/wave_pace.h"
+
 namespace pipfort::server {
 namespace {
 
@@ -17,18 +19,7 @@ constexpr double kEarliestWaveSeconds = 0.5;
 // across or come out of a portal keep to no spawn gaps, though none of them walks faster.
 constexpr double kLeakSlack = 0.5;
 
-// The battle gives the players a second before the first wave.
-constexpr double kFirstWaveSeconds = 1;
-constexpr int kWavesPerBossWave = 10;
-// A boss wave clears the field and gives the players this long before its bosses come.
-constexpr double kBossArrivalSeconds = 3;
-// The two mobs of a co-op pair set out this far apart.
-constexpr double kCoopStaggerSeconds = 1;
-// The pause after a wave is counted down in whole seconds, and the first of them always passes.
-constexpr double kLeastPauseSeconds = 1;
-// From a gate to the end of its lane, in world units: every lane is about 12, and a portal's mob sets out a
-// little way along it.
-constexpr double kShortestWalk = 10;
+using namespace wave_pace;
 
 double WalkSeconds(double speed) {
     return speed > 0 ? kShortestWalk / speed : std::numeric_limits<double>::infinity();
@@ -39,10 +30,10 @@ double WalkSeconds(double speed) {
 MatchPace::MatchPace(const BattlePace& pace, bool isCoop)
     : _pace(&pace),
       _isCoop(isCoop),
-      _nextWaveAt(kFirstWaveSeconds),
-      _firstLeakAt((kFirstWaveSeconds + WalkSeconds(pace.fastestMob)) * kLeakSlack),
+      _nextWaveAt(kStartDelaySeconds),
+      _firstLeakAt((kStartDelaySeconds + WalkSeconds(pace.fastestMob)) * kLeakSlack),
       _leakGap(LeastSpawnGap() * kLeakSlack) {
-    double bossWaveAt = kFirstWaveSeconds;
+    double bossWaveAt = kStartDelaySeconds;
     for (int wave = 1; wave < kWavesPerBossWave; ++wave) bossWaveAt += LeastWaveSeconds(wave);
     _bossLeakAt = (bossWaveAt + kBossArrivalSeconds + WalkSeconds(pace.fastestBoss)) * kLeakSlack;
 }
@@ -59,7 +50,7 @@ bool MatchPace::CanLeak(double seconds, bool isBoss, int earlierLeaks) const {
 }
 
 double MatchPace::LeastWaveSeconds(int wave) const {
-    const double stagger = _isCoop ? kCoopStaggerSeconds : 0;
+    const double stagger = _isCoop ? kCoopStaggerSeconds : 0.0;
     const bool isBossWave = wave % kWavesPerBossWave == 0;
     const auto covers = [wave](const WaveRow& row) { return row.minWave <= wave && wave <= row.maxWave; };
     const bool isCovered = std::ranges::any_of(_pace->waves, covers);
@@ -69,7 +60,7 @@ double MatchPace::LeastWaveSeconds(int wave) const {
         // Its one boss pair lasts as long as the bosses live, which may be no time at all.
         const double spawns =
             isBossWave ? kBossArrivalSeconds + stagger : row.mobs * (row.timeSpawnMin + stagger);
-        least = std::min(least, spawns + (row.timeDelay > 0 ? kLeastPauseSeconds : 0));
+        least = std::min(least, spawns + (row.timeDelay > 0 ? kPauseStepSeconds : 0.0));
     }
     return std::isinf(least) ? 0 : least;
 }

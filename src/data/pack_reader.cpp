@@ -41,6 +41,8 @@ T Reader::ReadNumber() {
 }
 
 PackValue Reader::ReadValue(int depth) {
+    if (++_values > kMaxValues)
+        throw DataError(fmt::format("More than {} values in one MessagePack value.", kMaxValues));
     const auto lead = ReadNumber<uint8_t>();
     if (const auto number = static_cast<int8_t>(lead); number >= kMinFixInt) return Signed(number);
     if (lead < kFixArray) return ReadMap(lead - kFixMap, depth);

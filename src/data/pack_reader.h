@@ -1,5 +1,6 @@
 // Decodes MessagePack, all but its extension families. A declared length is believed only as far as the bytes
-// are really there.
+// are really there, and one byte may stand for a value, so the reader counts the values it makes and gives up
+// beyond a fixed number.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,11 @@ namespace pipfort::msgpack {
 
 class Reader {
 public:
+    // Keys count too. An empty map costs some 260 bytes once read and made into a record, so one decode stays
+    // under about 80 MB; a chat history of forty lines, the longest message that a server sends, holds some
+    // 500.
+    static constexpr size_t kMaxValues = 300'000;
+
     // Reads one value and steps the stream past it. Throws DataError.
     static PackValue ParseFromStream(ByteSpan& stream);
 
@@ -27,6 +33,7 @@ private:
     ByteSpan Read(size_t count);
 
     ByteSpan& _stream;
+    size_t _values = 0;
 };
 
 }  // namespace pipfort::msgpack

@@ -4,6 +4,7 @@
 
 #include "data/pack_array.h"
 #include "data/pack_map.h"
+#include "data/pack_reader.h"
 #include "tests/data/codec_checks.h"
 
 namespace pipfort {
@@ -115,6 +116,22 @@ TEST(MessagePack, RefusesBadBytes) {
     };
     for (const auto& [hex, message] : cases) {
         EXPECT_THAT(FailureOf([&hex = hex] { Parse(hex); }), StartsWith(message)) << hex.substr(0, 30);
+    }
+}
+
+// One byte may stand for a value, and a value costs some hundreds of bytes once read.
+TEST(MessagePack, ReadsNoMoreValuesThanItsBound) {
+    constexpr auto kBound = static_cast<std::uint32_t>(msgpack::Reader::kMaxValues);
+    const auto arrayOf = [](std::uint32_t count, std::uint8_t element) {
+        Bytes bytes{0xDD, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
+                    static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+        bytes.resize(bytes.size() + count, element);
+        return bytes;
+    };
+    for (const std::uint8_t element : {0xC0, 0x80}) {
+        EXPECT_EQ(PackValue::ParseFromBytes(arrayOf(kBound - 1, element)).AsArray().Count(), kBound - 1);
+        EXPECT_EQ(FailureOf([&] { PackValue::ParseFromBytes(arrayOf(kBound, element)); }),
+                  fmt::format("More than {} values in one MessagePack value.", kBound));
     }
 }
 

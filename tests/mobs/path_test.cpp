@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/board/merge_actions.h"
 #include "battle/field_layout.h"
 #include "mobs/path/spline_walker.h"
+#include "mobs/waves/wave_pace.h"
 #include "tests/support/stepped_engine.h"
 
 namespace pipfort {
@@ -44,6 +46,8 @@ TEST_F(Path, TheLanesAreLongEnoughAndTheCoopOnesJoinInTime) {
     for (int lane = 0; lane < field::kLaneCount; ++lane) {
         lanes.push_back(&Make(field::LaneCurve(lane)));
         EXPECT_NEAR(lanes.back()->TotalLength(), 12, 0.5) << lane;
+        // A mob has arrived from the last half percent on, and the server counts on this much of a walk.
+        EXPECT_GE(lanes.back()->TotalLength() * 0.995f - kPortalStartPoint, wave_pace::kShortestWalk) << lane;
     }
     const float joined = field::kLaneJoinDistance + 0.2f;
     EXPECT_LT(Distance(lanes[2]->GetPositionAtDistance(joined), lanes[3]->GetPositionAtDistance(joined)),

@@ -1,3 +1,4 @@
+#include "api/parlo_api_room.h"
 #include "data/session_frame.h"
 #include "net/session/parlo_api_base.h"
 #include "net/session/parlo_kit_action_self_request.h"
@@ -160,6 +161,27 @@ TEST_F(CommunicatorTest, ARoomJoinsReleasesItsRequestsAndGoesAwayWhenItDies) {
     EXPECT_FALSE(room);
     EXPECT_TRUE(game->LoggedIn());
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(CommunicatorTest, AReportThatTheRoomFindsTooSoonIsLoggedWithWhatItSaid) {
+    Start();
+    const auto room = StartRoom();
+    Settle();
+    server.Answer(LastRequest());
+    ParloApiRoom api(*room);
+    api.Room().GameMobDone(0, 42, true);
+    api.Room().GameWaveStart();
+    api.Room().GameWaveStart();
+    Settle();
+    ASSERT_EQ(server.requests.size(), 6u);
+    for (const std::size_t request : {3, 4}) server.Answer(server.requests[request], "tooSoon");
+    server.Answer(server.requests[5]);
+    Settle();
+    EXPECT_EQ(CountInLog("too soon"), 2);
+    EXPECT_EQ(CountInLog(R"(too soon: {"messageType":"kit/room.event","mobID":0,"userID":42,"isBoss":true,)"
+                         R"("actionID":"game.mobDone"})"),
+              1);
+    EXPECT_EQ(CountInLog(R"(too soon: {"messageType":"kit/room.event","actionID":"game.waveStart"})"), 1);
 }
 
 TEST_F(CommunicatorTest, ARoomsFailureFailsTheGameSessionToo) {

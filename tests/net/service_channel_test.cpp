@@ -1,5 +1,6 @@
 #include "data/data_error.h"
 #include "data/pack_array.h"
+#include "data/pack_reader.h"
 #include "net/service/pack_conversion.h"
 #include "net/service/parlo_service_client.h"
 #include "net/service/parlo_service_communicator.h"
@@ -105,8 +106,16 @@ TEST_F(ServiceChannelTest, AFrameBeyondTheBoundIsDroppedUnread) {
     const auto length =
         static_cast<std::uint32_t>(ParloServiceClient::kMaxFrameBytes - Message(Counted(0xDB, 0, 0)).size());
     server.SendFrame(Message(Counted(0xDB, length, 'x')));
+    // Empty maps, the dearest values to read, as many as one frame may hold and one more. The frame's own
+    // map, its three keys, their values and the array make nine.
+    constexpr auto kMaps = static_cast<std::uint32_t>(msgpack::Reader::kMaxValues) - 9;
+    server.SendFrame(Message(Counted(0xDD, kMaps + 1, 0x80)));
+    server.SendFrame(Message(Counted(0xDD, kMaps, 0x80)));
     Settle();
-    EXPECT_THAT(received, ElementsAre(std::string_view(R"({"v":""})").size() + length));
+    EXPECT_THAT(received, ElementsAre(std::string_view(R"({"v":""})").size() + length,
+                                      std::string_view(R"({"v":[]})").size() + 3 * kMaps - 1));
+    EXPECT_EQ(CountInLog("bytes is dropped unread"), 1);
+    EXPECT_EQ(CountInLog("A frame that does not decode is dropped: More than 300000 values"), 1);
 }
 
 TEST_F(ServiceChannelTest, AnOfflineServiceIsAskedFourTimesASecondApart) {

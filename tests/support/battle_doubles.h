@@ -1,6 +1,8 @@
 // Stand-ins for the services around the battle.
 #pragma once
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "api/profile/i_character_service.h"
@@ -68,7 +70,9 @@ struct FixedMatch : IMatchmakingService {
     bool IsGiveUp() const override { return isGiveUp; }
     bool IsReconnect() const override { return isReconnect; }
     void SetIsReconnect(bool value) override { isReconnect = value; }
-    void GameMobDone(bool, bool) override {}
+    void GameMobDone(bool isPlayer, bool isBoss) override {
+        if (onLeak) onLeak(isPlayer, isBoss);
+    }
     void GameReadyRequest() override {}
     void MatchmakingAdd(bool, int) override {}
     void MatchmakingRemove() override {}
@@ -87,6 +91,7 @@ struct FixedMatch : IMatchmakingService {
     bool isBot = false;
     bool isReconnect = false;
     bool isGiveUp = false;
+    std::function<void(bool isPlayer, bool isBoss)> onLeak;
 };
 
 struct FixedProfile : ICharacterService {

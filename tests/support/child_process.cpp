@@ -20,7 +20,9 @@ namespace {
 constexpr int kAnswerMilliseconds = 300'000;
 constexpr int kExitMilliseconds = 60'000;
 constexpr std::size_t kTailLength = 3000;
-constexpr std::array kFaultMarks = {"[exception]", "Sanitizer", "runtime error:"};
+// An honest game is never too soon for the server's pace.
+constexpr std::array kFaultMarks = {"[exception]", "Sanitizer",
+                                    "runtime error:", "finds this report too soon"};
 
 }  // namespace
 

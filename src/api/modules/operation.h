@@ -98,6 +98,9 @@ public:
     bool Send(ErrorCodeCallback callback) const;
     bool SendAndHandle(std::function<void(const Reply&)> handler) const;
 
+    // The request as it is sent.
+    const Record& Message() const { return _request; }
+
 private:
     Operation(ParloApiBase& api, Channel channel, std::string_view type, Fields fields);
 

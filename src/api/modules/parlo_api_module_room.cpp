@@ -1,12 +1,28 @@
 #include "api/modules/parlo_api_module_room.h"
 
 #include "api/modules/operation.h"
+#include "engine/base/log.h"
+#include "net/net_log.h"
 
 namespace pipfort {
 namespace {
 
 Operation RoomEvent(ParloApiBase& api, std::string_view actionID, Operation::Fields fields = {}) {
     return Operation::Action(api, "kit/room.event", actionID, fields);
+}
+
+// The room server refuses a report that comes sooner than the battle could have got there. An honest client
+// sends none, so the log keeps what a refused one said.
+template <class... Args, class... Keys>
+bool SendReport(ParloApiBase& api, std::string_view actionID, Operation::Fields fields,
+                std::function<void(Args...)> callback, Keys... keys) {
+    const Operation report = RoomEvent(api, actionID, fields);
+    return report.SendAndHandle(
+        [said = MaskedJson(report.Message()), callback = std::move(callback), keys...](const Reply& reply) {
+            if (reply.Read<std::string>("errorCode") == "tooSoon")
+                Log::Error("The room server finds this report too soon: {}", said);
+            reply.Deliver(callback, keys...);
+        });
 }
 
 }  // namespace
@@ -53,7 +69,7 @@ bool ParloApiModuleRoom::GameSetOwner(ErrorCodeCallback callback) {
 }
 
 bool ParloApiModuleRoom::GameWaveStart(ErrorCodeCallback callback) {
-    return RoomEvent(_api, "game.waveStart").Send(std::move(callback));
+    return SendReport(_api, "game.waveStart", {}, std::move(callback), "errorCode");
 }
 
 bool ParloApiModuleRoom::DebugWin(ErrorCodeCallback callback) {
@@ -69,8 +85,8 @@ bool ParloApiModuleRoom::GameMobDead(int mobID, int userID, ErrorCodeCallback ca
 }
 
 bool ParloApiModuleRoom::GameMobDone(int mobID, int userID, bool isBoss, GameMobDoneCallback callback) {
-    return RoomEvent(_api, "game.mobDone", {{"mobID", mobID}, {"userID", userID}, {"isBoss", isBoss}})
-        .Send(std::move(callback), "userID", "val");
+    return SendReport(_api, "game.mobDone", {{"mobID", mobID}, {"userID", userID}, {"isBoss", isBoss}},
+                      std::move(callback), "userID", "val");
 }
 
 bool ParloApiModuleRoom::GameTowerSpawn(int towerID, int userID, ErrorCodeCallback callback) {

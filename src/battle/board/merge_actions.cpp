@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kStashFontSize = 50;
 constexpr Color kStashColor = Color::FromRgb(0x9400ff);
-constexpr float kPortalStartPoint = 0.7f;
 
 // The dropped die when it is of this type, else the other when that is, else null.
 Dice* OfType(DiceType type, Dice& placedDice, Dice& dice) {

@@ -6,8 +6,9 @@ namespace pipfort {
 
 class Dice;
 
-// What a portal merge sends down a path.
+// What a portal merge sends down a path, and how far along it, in world units, that sets out.
 inline constexpr int kPortalMobType = 3;
+inline constexpr float kPortalStartPoint = 0.7f;
 
 struct MergeActions {
     // The joker takes the other die's type.

@@ -15,6 +15,7 @@
 #include "mobs/mob.h"
 #include "mobs/mob_pooling_objects.h"
 #include "mobs/mob_spawner.h"
+#include "mobs/waves/wave_pace.h"
 #include "popups/popup_interfaces.h"
 #include "services/match/i_matchmaking_service.h"
 #include "services/startup/i_server_service.h"
@@ -22,10 +23,8 @@
 namespace pipfort {
 namespace {
 
-constexpr float kStartDelaySeconds = 1;
-constexpr float kBossArrivalSeconds = 3;
-// The co-op lanes join, and a pair that set out together would then walk as one.
-constexpr float kCoopStaggerSeconds = 1;
+using namespace wave_pace;
+
 constexpr int kTutorialAndFirstMatchDone = 2;
 
 constexpr const char* kWaveKey = "wave";
@@ -132,6 +131,11 @@ Routine WaveDirector::StartGameRoutine() {
         while (!_secondUserIsReady) co_await NextFrame();
     }
     RecoverData();
+    // The earlier master may have sent a mob a moment ago, and RecoverData the rest of its pair: the next
+    // pair keeps its gap after them, or it would walk beside them and the wave would come sooner than its row
+    // allows.
+    if (_enemyList && !_isBossWave)
+        co_await WaitSeconds(Random::Range(_row->timeSpawnMin, _row->timeSpawnMax));
     while (Realtime().IsMasterClient() && (_enemyList || InitNewWave())) co_await WaveRoutine();
 }
 
@@ -183,7 +187,7 @@ void WaveDirector::FinishInterruptedPair() {
 
 Routine WaveDirector::CooldownWaveRoutine() {
     while (_timeDelay > 0) {
-        co_await WaitSeconds(1);
+        co_await WaitSeconds(kPauseStepSeconds);
         _timeDelay = IsFieldEmpty() ? 0 : _timeDelay - 1;
         co_await NextFrame();
     }

@@ -6,11 +6,11 @@
 #include "engine/base/numbers.h"
 #include "engine/runtime/random.h"
 #include "mobs/mob_pooling_objects.h"
+#include "mobs/waves/wave_pace.h"
 
 namespace pipfort {
 namespace {
 
-constexpr int kWavesPerBoss = 10;
 constexpr int kMostMobsOfAType = 100'000;
 
 template <class Predicate>
@@ -36,7 +36,7 @@ std::shared_ptr<const WaveRow> PickWaveRow(const WaveRows& rows, int wave) {
 
 std::optional<int> PickBossType(int wave) {
     if (DebugMode::bossRush && wave > 1) return NthBoss(wave - 1);
-    if (wave % kWavesPerBoss == 0) return NthBoss(wave / kWavesPerBoss);
+    if (wave % wave_pace::kWavesPerBossWave == 0) return NthBoss(wave / wave_pace::kWavesPerBossWave);
     return std::nullopt;
 }
 

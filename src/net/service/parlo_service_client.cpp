@@ -12,11 +12,15 @@ namespace {
 
 // Null for a frame that holds no map.
 Record DecodeFrame(ByteSpan frame) {
-    if (frame.size() > ParloServiceClient::kMaxFrameBytes) return nullptr;
+    if (frame.size() > ParloServiceClient::kMaxFrameBytes) {
+        NetLog::Error("[ParloServiceClient] A frame of {} bytes is dropped unread", frame.size());
+        return nullptr;
+    }
     try {
         const PackValue value = PackValue::ParseFromBytes(frame);
         return value.ValueType() == PackType::Map ? ConvertToExpandoObject(value.AsMap()) : nullptr;
-    } catch (const DataError&) {
+    } catch (const DataError& failure) {
+        NetLog::Error("[ParloServiceClient] A frame that does not decode is dropped: {}", failure.what());
         return nullptr;
     }
 }

@@ -20,9 +20,8 @@ class ParloServiceClient : public Tracked {
 public:
     static constexpr std::string_view MESSAGE_TYPE_USER_LOGIN = "user.login";
     // A larger frame is dropped unread, like one that does not decode. The longest the service sends, a
-    // chat history of forty lines with their senders' profiles, stays below 160 KB; but every byte may
-    // stand for a value, which costs some fifty bytes once read, so a frame of this size can still take
-    // 100 MB to read.
+    // chat history of forty lines with their senders' profiles, stays below 160 KB. Every byte may stand for
+    // a value, which is why the reader also bounds the values of one frame.
     static constexpr std::size_t kMaxFrameBytes = 2 * 1024 * 1024;
 
     // A handler may destroy the client.
