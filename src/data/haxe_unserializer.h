@@ -13,8 +13,9 @@ namespace pipfort {
 
 class HaxeUnserializer {
 public:
-    // A reference counts as everything in the value that it names.
-    static constexpr size_t kMaxValues = 1'000'000;
+    // A reference counts as everything in the value that it names. At the bound a value of empty objects
+    // takes about 70 MB; the largest that a server really sends holds a few thousand.
+    static constexpr size_t kMaxValues = 400'000;
     static constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
 
     // Whatever follows the first value is ignored. Throws DataError.
