@@ -91,6 +91,19 @@ TEST_F(Arena, AGunPipLosesNoShotOnAMobThatHasGone) {
     EXPECT_THAT(Taken(third), ElementsAre(10, 10));
 }
 
+TEST_F(Arena, AGunAtTheTopGradeTurnsTheAimOfItsSidesGunDiceForTheRestOfTheMatch) {
+    Open(DiceType::gun, {});
+    const Dice& earlier = Put(DiceType::gun, 2, 0);
+    const DiceAttackTargetType aim = earlier.Attributes().attackTargetType;
+    ASSERT_NE(aim, DiceAttackTargetType::random);
+    Put(DiceType::gun, 7, 1);
+    Seconds(0.1);
+    GameController::DestroyDice({At(1)});
+    const Dice& later = Put(DiceType::gun, 3, 4);
+    EXPECT_EQ(earlier.Attributes().attackTargetType, DiceAttackTargetType::random);
+    EXPECT_EQ(later.Attributes().attackTargetType, DiceAttackTargetType::random);
+}
+
 TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
     Open(DiceType::light, {10});
     Put(DiceType::light, 1, 0);
