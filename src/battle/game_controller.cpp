@@ -17,6 +17,10 @@ const std::vector<DiceAttributes>& GameController::UserDeckList() {
     return Service<IMatchmakingService>()->UserDeckList();
 }
 
+void GameController::SetDeckAim(bool isPlayer, DiceType type, DiceAttackTargetType aim) {
+    Service<IMatchmakingService>()->SetDeckAim(isPlayer, type, aim);
+}
+
 GameMode GameController::GameMode() {
     return Service<IMatchmakingService>()->GameMode();
 }

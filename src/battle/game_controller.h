@@ -26,6 +26,7 @@ public:
     // The match.
     static const std::vector<DiceAttributes>& OpponentDeckList();
     static const std::vector<DiceAttributes>& UserDeckList();
+    static void SetDeckAim(bool isPlayer, DiceType type, DiceAttackTargetType aim);
     static pipfort::GameMode GameMode();
     static bool IsPvE() { return GameMode() == pipfort::GameMode::PvE; }
     static bool IsBot();

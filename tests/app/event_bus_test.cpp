@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/bus/event_controller.h"
+#include "app/bus/subscriptions.h"
 #include "engine/scene/component.h"
 #include "tests/support/stepped_engine.h"
 
@@ -94,6 +95,20 @@ TEST_F(EventBus, ADestroyedListenerIsSkippedAndLaterSweptAway) {
     Bus::CheckComponentSubscribers();
     Bus::CheckComponentSubscribers();
     EXPECT_EQ(log.Count("Object - b (Ear)"), 1);
+}
+
+// A member function pointer keeps no name, so the lines name the place of the subscription.
+TEST_F(EventBus, ItsLinesNameWhereAHandlerWasSubscribed) {
+    Subscriptions subscriptions;
+    const int line = __LINE__ + 1;
+    subscriptions.Add<GameOver>(&b, &Ear::Hear);
+    Bus::AddListener<GameOver>(&b, &Ear::Hear);
+    EXPECT_EQ(log.Count(fmt::format("Ear::*)() at event_bus_test.cpp:{} Already exist", line + 1)), 1);
+
+    Destroy(Ref(b));
+    Frames(1);
+    Bus::CheckComponentSubscribers();
+    EXPECT_EQ(log.Count(fmt::format("Ear::*)() at event_bus_test.cpp:{}, Object - b", line)), 1);
 }
 
 TEST_F(EventBus, OneShotListenersEachHearOnce) {

@@ -2,6 +2,7 @@
 #include "battle/game_controller.h"
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
+#include "combat/projectiles/dice_bullet.h"
 #include "combat/skills/dice_elemental_skill.h"
 #include "combat/skills/dice_laser_skill.h"
 #include "popups/battle/info_popup.h"
@@ -88,6 +89,19 @@ TEST_F(Arena, AGunPipLosesNoShotOnAMobThatHasGone) {
     second.Despawn();
     Seconds(1);
     EXPECT_THAT(Taken(third), ElementsAre(10, 10));
+}
+
+TEST_F(Arena, AGunAtTheTopGradeTurnsTheAimOfItsSidesGunDiceForTheRestOfTheMatch) {
+    Open(DiceType::gun, {});
+    const Dice& earlier = Put(DiceType::gun, 2, 0);
+    const DiceAttackTargetType aim = earlier.Attributes().attackTargetType;
+    ASSERT_NE(aim, DiceAttackTargetType::random);
+    Put(DiceType::gun, 7, 1);
+    Seconds(0.1);
+    GameController::DestroyDice({At(1)});
+    const Dice& later = Put(DiceType::gun, 3, 4);
+    EXPECT_EQ(earlier.Attributes().attackTargetType, DiceAttackTargetType::random);
+    EXPECT_EQ(later.Attributes().attackTargetType, DiceAttackTargetType::random);
 }
 
 TEST_F(Arena, AnAuraFollowsASwapAndASilenceOutlastsIt) {
@@ -272,6 +286,73 @@ TEST_F(Arena, AChainSparesAMobThatHasTakenThePlaceOfItsNextVictim) {
     EXPECT_THAT(Taken(second), IsEmpty());
     EXPECT_THAT(Taken(third), ElementsAre(3));
 }
+
+// The projectile of that type that is out, if any.
+DiceBullet* OutOfThePool(DiceType type) {
+    for (const Ref<Object>& child : Arena::View().bulletPoolingObjects->Owner().Children()) {
+        auto* bullet = child->Get<DiceBullet>();
+        if (bullet && bullet->bulletType == type && child->IsActive()) return bullet;
+    }
+    return nullptr;
+}
+
+TEST_F(Arena, AChainProjectileStaysWithTheMobItHasHitButStrikesItOnce) {
+    Open(DiceType::electric, {0, 0, 60, 30});
+    Mob& target = Stand(8);
+    Stand(7);
+    Stand(6);
+    Put(DiceType::electric, 1, 2);
+    while (Taken(target).empty()) Seconds(0);
+    const Object& bullet = OutOfThePool(DiceType::electric)->Owner();
+    const auto moveTo = [&](float distance) {
+        target.splineWalker.currentDistance = distance;
+        target.splineWalker.ExecutePositioning();
+        Seconds(0.05);
+    };
+
+    moveTo(9);
+    EXPECT_LT(Distance(bullet.WorldPosition(), target.WorldPosition()), 0.5f);
+    // Back from the pool as another, the mob is left to itself.
+    target.ID += 100;
+    const Vec2 left = bullet.WorldPosition();
+    moveTo(10);
+    EXPECT_LT(Distance(bullet.WorldPosition(), left), 0.01f);
+    EXPECT_TRUE(bullet.IsActive());
+    EXPECT_THAT(Taken(target), ElementsAre(10));
+}
+
+struct ChainCase {
+    DiceType type;
+    int grade;
+    int mobs;
+    double returnedAt;  // Seconds after the hit.
+};
+
+class ChainReturn : public Arena, public testing::WithParamInterface<ChainCase> {};
+
+// The bolts of one chain share their time, so two drawn together end sooner.
+TEST_P(ChainReturn, ComesAPauseAfterTheLastJumpOnceTheLightningIsOver) {
+    const ChainCase& chain = GetParam();
+    Open(chain.type, {7, 0, 60, 30});
+    const Mob& target = Stand(8);
+    for (int place = 1; place < chain.mobs; ++place) Stand(8 - static_cast<float>(place));
+    Dice& dice = Put(chain.type, chain.grade, 2);
+    while (Taken(target).empty()) Seconds(0);
+    const Object& bullet = OutOfThePool(chain.type)->Owner();
+    // The die's other pips would take the projectile up again.
+    dice.SilenceEffect(9);
+
+    Seconds(chain.returnedAt - 0.04);
+    EXPECT_TRUE(bullet.IsActive());
+    Seconds(0.08);
+    EXPECT_FALSE(bullet.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, ChainReturn,
+                         testing::Values(ChainCase{DiceType::electric, 1, 1, 0.1},
+                                         ChainCase{DiceType::electric, 1, 2, 0.4},
+                                         ChainCase{DiceType::electric, 1, 3, 0.3},
+                                         ChainCase{DiceType::shock, 2, 5, 0.275}));
 
 TEST_F(Arena, AWarheadOfAGradeThatNoMergeGivesDoesNotFly) {
     Open(DiceType::nuclear, {5, 0, 1});

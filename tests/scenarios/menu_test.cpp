@@ -162,6 +162,29 @@ TEST(Menu, LosingTheServerReturnsToAWorkingMenu) {
     EXPECT_TRUE(world.StepUntil([&] { return world.Server().LoadPlayer(game.UserId()).deckID == 1; }));
 }
 
+// A count that the menu leaves half way runs out meanwhile, so the next visit neither counts again nor brings
+// the change of level late.
+TEST(Menu, ACountThatTheMenuLeavesRunsOut) {
+    Lockstep world;
+    LockstepGame& game = world.Join(Veteran);
+    world.Server().SeedPlayer(game.UserId(), [](Player& player) { player.rating = 170; });
+    game.Tap("RoadCell0/Common/SoftReward");
+    ASSERT_TRUE(world.StepUntil([&] { return game.Text("BattlePage/RatingText") != "80"; }));
+
+    game.Network().SetReachable(false);
+    game.Network().Cut(NetworkProxy::kMain);
+    ASSERT_TRUE(world.StepUntil([&] { return game.State()["scene"] == "StartScene"; }));
+    // Longer than any count.
+    world.Step(3);
+    game.Network().SetReachable(true);
+    game.Await("MainScene");
+    ASSERT_TRUE(world.StepUntil([&] { return game.Text("HardMoneyText") == "77"; }));
+    EXPECT_EQ(game.Text("SoftMoneyText"), "1334");
+    EXPECT_EQ(game.Text("BattlePage/RatingText"), "170");
+    game.Step(3);
+    EXPECT_FALSE(game.IsVisible("PopupChangeLevel"));
+}
+
 TEST(Menu, RoadPaysAReachedRewardOnceAndNoOther) {
     SeededGame game([](Player& player) {
         Veteran(player);

@@ -58,6 +58,9 @@ struct FixedTables : IServerService {
 struct FixedMatch : IMatchmakingService {
     const std::vector<DiceAttributes>& UserDeckList() const override { return deck; }
     const std::vector<DiceAttributes>& OpponentDeckList() const override { return deck; }
+    void SetDeckAim(bool, DiceType type, DiceAttackTargetType aim) override {
+        std::ranges::find(deck, type, &DiceAttributes::diceType)->attackTargetType = aim;
+    }
     const std::optional<RoomDataModel>& RoomData() const override { return roomData; }
     const RoomFinishModel& RoomFinish() const override { return roomFinish; }
     const GameFinishModel& GameFinish() const override { return gameFinish; }

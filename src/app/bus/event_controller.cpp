@@ -61,8 +61,11 @@ auto SameAs(const Listener& listener) {
     return [key = KeyOf(listener)](const auto& other) { return KeyOf(*other) == key; };
 }
 
+// "void (Tower::*)(bool) at tower.cpp:29"
 std::string HandlerText(const Listener& listener) {
-    return TypeName(*listener.handlerType);
+    const std::string_view path = listener.where.file_name();
+    return fmt::format("{} at {}:{}", TypeName(*listener.handlerType),
+                       path.substr(path.find_last_of('/') + 1), listener.where.line());
 }
 
 std::string OwnerText(const WeakDelegate& record) {
@@ -81,9 +84,10 @@ std::vector<WeakDelegate> RecordsWhere(Predicate predicate) {
 
 }  // namespace
 
-void EventController::AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler) {
+void EventController::AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler,
+                                 std::source_location where) {
     // No member function pointer has a null first word.
-    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(void())};
+    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(void()), {}, where};
     // A nested raise can reach the listener before the outer one does, hence the flag.
     listener.call = [message, self = listener, handler = std::move(handler),
                      heard = false](const void*) mutable {

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -41,29 +42,33 @@ private:
 
 class EventController {
 public:
+    // The log names a handler by its type and the place of its subscription, `where`.
     template <EventMessage Message, class Owner, class Base, class... Params>
     requires CarriedBy<Message, Params...>
-    static void AddListener(Owner* owner, void (Base::*handler)(Params...)) {
-        Add(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler), *owner);
+    static void AddListener(Owner* owner, void (Base::*handler)(Params...),
+                            std::source_location where = std::source_location::current()) {
+        Add(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler, where), *owner);
     }
     template <EventMessage Message, class Owner, class Base, class... Params>
     requires CarriedBy<Message, Params...>
     static void RemoveListener(Owner* owner, void (Base::*handler)(Params...)) {
-        Remove(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler));
+        Remove(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler, {}));
     }
     template <class Owner, class Base>
-    static void AddListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
-        Add(event.Message(), MakeListener<std::tuple<>>(owner, handler), *owner);
+    static void AddListener(BareEvent event, Owner* owner, void (Base::*handler)(),
+                            std::source_location where = std::source_location::current()) {
+        Add(event.Message(), MakeListener<std::tuple<>>(owner, handler, where), *owner);
     }
     template <class Owner, class Base>
     static void RemoveListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
-        Remove(event.Message(), MakeListener<std::tuple<>>(owner, handler));
+        Remove(event.Message(), MakeListener<std::tuple<>>(owner, handler, {}));
     }
     // Hears the next raise of the value, and no other. Each call is a listener of its own.
     template <EventMessage Message>
     requires CarriedBy<Message>
-    static void AddOneShotListener(const Tracked* owner, std::function<void()> handler) {
-        AddOneShot(Message, owner, std::move(handler));
+    static void AddOneShotListener(const Tracked* owner, std::function<void()> handler,
+                                   std::source_location where = std::source_location::current()) {
+        AddOneShot(Message, owner, std::move(handler), where);
     }
 
     // A listener's failure ends the raise. It is logged for up to two arguments, and passed on for more.
@@ -91,19 +96,22 @@ public:
         Identity identity;  // The bits of the member function pointer.
         const std::type_info* handlerType;
         std::function<void(const void*)> call;
+        // A member function pointer keeps no name, but the line that subscribed it names it.
+        std::source_location where;
     };
 
 private:
     template <class Packed, class Owner, class Base, class... Params>
-    static Listener MakeListener(Owner* owner, void (Base::*handler)(Params...)) {
+    static Listener MakeListener(Owner* owner, void (Base::*handler)(Params...), std::source_location where) {
         auto call = [owner, handler](const void* packed) {
             std::apply([&](const auto&... arguments) { (owner->*handler)(arguments...); },
                        *static_cast<const Packed*>(packed));
         };
-        return {owner->Life(), std::bit_cast<Listener::Identity>(handler), &typeid(handler), call};
+        return {owner->Life(), std::bit_cast<Listener::Identity>(handler), &typeid(handler), call, where};
     }
 
-    static void AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler);
+    static void AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler,
+                           std::source_location where);
     static void Add(EventMessage message, Listener listener, const Tracked& owner);
     static void Remove(EventMessage message, const Listener& listener);
     static void Raise(EventMessage message, std::size_t argumentCount, const void* packed);

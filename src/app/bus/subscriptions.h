@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -15,13 +16,14 @@ namespace pipfort {
 class Subscriptions {
 public:
     template <EventMessage Message, class Owner, class Handler>
-    void Add(Owner* owner, Handler handler) {
-        EventController::AddListener<Message>(owner, handler);
+    void Add(Owner* owner, Handler handler, std::source_location where = std::source_location::current()) {
+        EventController::AddListener<Message>(owner, handler, where);
         _removals.emplace_back([=] { EventController::RemoveListener<Message>(owner, handler); });
     }
     template <class Owner, class Handler>
-    void Add(BareEvent event, Owner* owner, Handler handler) {
-        EventController::AddListener(event, owner, handler);
+    void Add(BareEvent event, Owner* owner, Handler handler,
+             std::source_location where = std::source_location::current()) {
+        EventController::AddListener(event, owner, handler, where);
         _removals.emplace_back([=] { EventController::RemoveListener(event, owner, handler); });
     }
 

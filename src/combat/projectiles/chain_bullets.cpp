@@ -21,14 +21,19 @@ void ChainBullet::StartChain(int length, float delay) {
     for (int place = 0; place < _chain.Count(); ++place) _chainIds[place] = _chain[place].ID;
     _next = 1;
     _secondsToJump = delay;
+    _zapSecondsLeft = ZapSeconds(_chain.Count());
+    _zaps = 0;
     JumpIfDue();
 }
 
 void ChainBullet::Update() {
-    if (!_isDamageDone) return DiceBullet::Update();
-    if (_next >= _chain.Count()) return Restore();
+    const bool isChaining = _isDamageDone;
+    DiceBullet::Update();
+    if (!isChaining) return;
     _secondsToJump -= Time::Delta();
-    JumpIfDue();
+    if (_zapSecondsLeft > 0) _zapSecondsLeft -= static_cast<float>(_zaps) * Time::Delta();
+    if (_next < _chain.Count()) return JumpIfDue();
+    if (_secondsToJump <= 0 && (_zaps == 0 || _zapSecondsLeft <= 0)) Restore();
 }
 
 void ChainBullet::JumpIfDue() {
@@ -38,6 +43,7 @@ void ChainBullet::JumpIfDue() {
     Mob& mob = _chain[place];
     // One that died in the gate may be back from the pool as another.
     if (mob.IsActive() && !mob.Is(_chainIds[place])) return;
+    ++_zaps;
     Jump(place, _chain[place - 1].WorldPosition(), mob);
 }
 

@@ -18,10 +18,12 @@ protected:
     void StartChain(int length, float delay);
     // `place` counts from 0 for the leading mob.
     virtual void Jump(int place, Vec2 from, Mob& to) = 0;
+    // How long the lightning of one flight lasts, shared by all its jumps.
+    virtual float ZapSeconds(int chainLength) const = 0;
 
 private:
     void Update() override;
-    // The chain returns the projectile.
+    // The chain returns the projectile, a pause after its last jump and once the lightning is over.
     void OnDamageDone() override {}
     void JumpIfDue();
 
@@ -29,6 +31,9 @@ private:
     std::array<int, LeadingMobs::kCapacity> _chainIds{};
     int _next = 0;
     float _secondsToJump = 0;
+    // Each bolt that is drawn takes its time off this, so bolts drawn together end sooner.
+    float _zapSecondsLeft = 0;
+    int _zaps = 0;
 };
 
 // Two jumps, each with a share of the die's damage.
@@ -39,6 +44,7 @@ public:
 private:
     void OnDamage() override;
     void Jump(int place, Vec2 from, Mob& to) override;
+    float ZapSeconds(int /*chainLength*/) const override { return 0.3f; }
 };
 
 // A jump for each pip, all with the same amount, which the target takes on top of the hit.
@@ -50,6 +56,7 @@ private:
     void OnDamage() override;
     void SendDamage() override { Deal(_damage + _dice->Effect1()); }
     void Jump(int place, Vec2 from, Mob& to) override;
+    float ZapSeconds(int chainLength) const override { return 0.15f * static_cast<float>(chainLength); }
 };
 
 }  // namespace pipfort

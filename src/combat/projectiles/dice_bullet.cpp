@@ -50,7 +50,9 @@ void DiceBullet::Depart(Vec2 from, Vec2 towards) {
 }
 
 void DiceBullet::Update() {
-    if (!_isPaused && !_isDamageDone) Fly();
+    if (_isPaused) return;
+    if (_isDamageDone) return Follow();
+    Fly();
 }
 
 void DiceBullet::Fly() {
@@ -66,6 +68,11 @@ void DiceBullet::Fly() {
     if (!_target) return;
     SendDamage();
     OnDamageDone();
+}
+
+// It stays with the mob it has hit, but not with one that has gone, or come back from the pool as another.
+void DiceBullet::Follow() {
+    if (_target && _target->Is(_targetID)) Approach(_target->WorldPosition(), kHitReach);
 }
 
 bool DiceBullet::Approach(Vec2 point, float reach) {

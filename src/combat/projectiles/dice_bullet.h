@@ -27,6 +27,8 @@ protected:
     void Update() override;
     // One frame of the flight, unless the match is paused.
     virtual void Fly();
+    // One frame after the hit, for a projectile that stays out for what follows it.
+    virtual void Follow();
 
     // The hit, in this order. The first is the effect; here, the roll of a killer aura.
     virtual void OnDamage();

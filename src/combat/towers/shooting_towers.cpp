@@ -1,7 +1,10 @@
 #include "combat/towers/shooting_towers.h"
 
+#include "battle/board/dice_slot.h"
 #include "battle/dice/dice.h"
 #include "battle/field_layout.h"
+#include "battle/game_controller.h"
+#include "battle/game_scene_manager.h"
 #include "combat/hits.h"
 #include "combat/projectiles/damage_bullets.h"
 #include "combat/skills/timed_skills.h"
@@ -21,7 +24,13 @@ void AirTower::SetAttackSpeed() {
 void GunTower::OnStart() {
     if (dice->CurrentGrade() < kMaxDiceGrade) return SetAttackSpeed();
     Tower::OnStart();
-    dice->SetAttackTargetType(DiceAttackTargetType::random);
+    // One die at the top grade turns the aim of all its side's gun dice, for the rest of the match.
+    constexpr auto aim = DiceAttackTargetType::random;
+    GameController::SetDeckAim(dice->isPlayer, dice->Type(), aim);
+    dice->SetAttackTargetType(aim);
+    for (const Ref<Dice>& other : DiceOn(GameSceneManager::Instance()->Field(dice->isPlayer))) {
+        if (other->Type() == dice->Type()) other->SetAttackTargetType(aim);
+    }
 }
 
 void GunTower::Load(DiceBullet& bullet) {

@@ -44,7 +44,7 @@ void CounterPresenter::NoteFirstLevel() {
     if (_prevRatingLevel == 0) _prevRatingLevel = Attributes().ratingLevel;
 }
 
-void CounterPresenter::SetLevel(MainSceneManager& scene, bool playChangeLevelAnim) {
+void CounterPresenter::SetLevel(const Ref<MainSceneManager>& scene, bool playChangeLevelAnim) {
     const int level = Attributes().ratingLevel;
     const bool isChanged = level != _prevRatingLevel;
     _isLevelChangeDecided = true;
@@ -57,7 +57,7 @@ void CounterPresenter::SetLevel(MainSceneManager& scene, bool playChangeLevelAni
         _popupService.ShowPopup<IPopupChangeLevelService>({_prevRatingLevel, level});
         _prevRatingLevel = level;
     }
-    scene.menuBattle->ratingLevelIcon->SetSprite(LevelIconsStorageSO::ForLevel(level));
+    if (scene) scene->menuBattle->ratingLevelIcon->SetSprite(LevelIconsStorageSO::ForLevel(level));
 }
 
 void CounterPresenter::SetCounters(MainSceneManager& scene, bool isFirstStart) {
@@ -69,11 +69,14 @@ void CounterPresenter::SetCounters(MainSceneManager& scene, bool isFirstStart) {
         _prevExp = attributes.rating;
         _prevCards = attributes.pveCards;
     }
-    CountBalance(_prevCards, &UserAttributes::pveCards, *scene.cardsAnim, [this, &scene](int cards) {
-        scene.menuBattle->PvEChestProgress(cards, _characterService.PvEChestCards());
-    });
-    CountBalance(_prevSoftMoney, &UserAttributes::softMoney, *scene.coinsAnim, WriteTo(scene.softMoneyTexts));
-    CountBalance(_prevHardMoney, &UserAttributes::hardMoney, *scene.gemsAnim, WriteTo(scene.hardMoneyTexts));
+    CountBalance(_prevCards, &UserAttributes::pveCards, *scene.cardsAnim,
+                 scene.WhileAlive([this, &scene](int cards) {
+                     scene.menuBattle->PvEChestProgress(cards, _characterService.PvEChestCards());
+                 }));
+    CountBalance(_prevSoftMoney, &UserAttributes::softMoney, *scene.coinsAnim,
+                 scene.WhileAlive(WriteTo(scene.softMoneyTexts)));
+    CountBalance(_prevHardMoney, &UserAttributes::hardMoney, *scene.gemsAnim,
+                 scene.WhileAlive(WriteTo(scene.hardMoneyTexts)));
     CountRating(scene);
 
     AnalyticsTracker::SetUserProperty(AnalyticsTracker::PROPERTY_SOFT_MONEY, attributes.softMoney);
@@ -94,21 +97,23 @@ void CounterPresenter::CountBalance(int& shown, int UserAttributes::*balance, Pa
 
     Play(effect);
     CountTo(shown, Attributes().*balance, draw)
-        .OwnedBy(&effect)
+        .OwnedBy(this)
         .SetDelay(effect.Duration())
         .OnComplete(dropToBalance);
 }
 
 void CounterPresenter::CountRating(MainSceneManager& scene) {
-    const auto draw = [this, &scene] { scene.menuBattle->ratingText->SetText(std::to_string(_prevExp)); };
+    auto draw =
+        scene.WhileAlive([this, &scene] { scene.menuBattle->ratingText->SetText(std::to_string(_prevExp)); });
     const int target = Attributes().rating;
     draw();
     if (_prevExp == target) return;
 
     Play(_prevExp < target ? *scene.expAnim : *scene.expLoseAnim);
-    CountTo(_prevExp, target, draw).OwnedBy(&scene).SetDelay(kRatingDelaySeconds).OnComplete([this, &scene] {
-        SetLevel(scene, true);
-    });
+    CountTo(_prevExp, target, draw)
+        .OwnedBy(this)
+        .SetDelay(kRatingDelaySeconds)
+        .OnComplete([this, scene = Ref<MainSceneManager>(scene)] { SetLevel(scene, true); });
 }
 
 }  // namespace pipfort

@@ -1,6 +1,6 @@
 // The menu's coins, gems, co-op cards and rating, and the level that follows from the rating. It remembers
 // what it has shown from one visit to the next, so the gains of a match are counted up on the player's
-// return.
+// return. A count runs out when the player leaves the menu before its end, drawing nothing from then on.
 #pragma once
 
 #include <functional>
@@ -23,7 +23,8 @@ public:
     void BeginVisit();
     // The first level of a run is no change of level.
     void NoteFirstLevel();
-    void SetLevel(MainSceneManager& scene, bool playChangeLevelAnim);
+    // Draws the level's icon while `scene` lives.
+    void SetLevel(const Ref<MainSceneManager>& scene, bool playChangeLevelAnim);
     void SetCounters(MainSceneManager& scene, bool isFirstStart);
 
     // Both since the start of this visit.

@@ -107,7 +107,7 @@ void MainSceneService::SetAttributes() {
     const Ref<MainSceneManager> scene = MainSceneManager::Instance();
     if (!scene) return;
     StepTutorial(*scene);
-    _counters.SetLevel(*scene, false);
+    _counters.SetLevel(scene, false);
     ShowAttributeTexts(*scene);
     scene->menuBattle->vipLocker->SetActive(!_isVIP);
     _counters.SetCounters(*scene, _isFirstStart);

@@ -56,15 +56,19 @@ PlayerSummary SummarizeUser(const IMatchmakingService& match, const ICharacterSe
 std::optional<PlayerSummary> SummarizeOpponent(const IMatchmakingService& match) {
     const UserModel* result = FindUser(match.GameFinish().users, false);
     if (!result) return std::nullopt;
-    const RoomJoinUser* user = FindRoomUser(match, false);
     const bool hasRecord = result->wins && result->losses;
-    return PlayerSummary{.name = OpponentName(user),
+    return PlayerSummary{.name = OpponentName(FindRoomUser(match, false)),
                          .rating = result->rating ? std::to_string(*result->rating) : std::string(),
                          .winRate = hasRecord ? WinRate(*result->wins, *result->losses) : WinRate(0, 0),
                          .ratingLevel = result->level,
                          .deck = match.OpponentDeckList(),
-                         .avatarID = user ? user->avatarID : result->avatarID,
+                         .avatarID = result->avatarID,
                          .photoURL = result->avatarURL};
+}
+
+int RoomAvatarID(const IMatchmakingService& match, int otherwise) {
+    const RoomJoinUser* user = FindRoomUser(match, false);
+    return user ? user->avatarID : otherwise;
 }
 
 }  // namespace pipfort

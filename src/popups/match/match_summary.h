@@ -26,7 +26,9 @@ struct PlayerSummary {
 int WinRate(int wins, int losses);
 
 PlayerSummary SummarizeUser(const IMatchmakingService& match, const ICharacterService& profile);
-// Nothing when the result names no other player.
+// Nothing when the result names no other player. The avatar is the one of the result.
 std::optional<PlayerSummary> SummarizeOpponent(const IMatchmakingService& match);
+// The avatar that the room gives the other player, or `otherwise` when the room names nobody else.
+int RoomAvatarID(const IMatchmakingService& match, int otherwise);
 
 }  // namespace pipfort

@@ -79,8 +79,9 @@ void PopupResultsService::Fill(PopupResults& view, const PopupArgs& args) {
     }
     view.userItem->Init(user);
     if (const auto& rewards = _matchmakingService.GameFinish().rewards) view.userItem->SetRewards(*rewards);
-    if (const auto opponent = SummarizeOpponent(_matchmakingService)) {
+    if (auto opponent = SummarizeOpponent(_matchmakingService)) {
         Log::Error("bot avatar id = {}", opponent->avatarID);
+        opponent->avatarID = RoomAvatarID(_matchmakingService, opponent->avatarID);
         view.opponentItem->Init(*opponent);
     }
     _matchmakingService.RequestLogout();

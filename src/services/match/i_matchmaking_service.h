@@ -19,6 +19,8 @@ class IMatchmakingService : public IDisposable {
 public:
     virtual const std::vector<DiceAttributes>& UserDeckList() const = 0;
     virtual const std::vector<DiceAttributes>& OpponentDeckList() const = 0;
+    // For the rest of the match, for that side's dice of the type on the board and to come.
+    virtual void SetDeckAim(bool isPlayer, DiceType type, DiceAttackTargetType aim) = 0;
     // Nothing in a match without a room server: the tutorial, or offline.
     virtual const std::optional<RoomDataModel>& RoomData() const = 0;
     virtual const RoomFinishModel& RoomFinish() const = 0;

@@ -117,6 +117,12 @@ void MatchmakingService::SetDice() {
     _userDeckList = _opponentDeckList = LocalDeck(std::move(types), _diceService.AllDiceList());
 }
 
+void MatchmakingService::SetDeckAim(bool isPlayer, DiceType type, DiceAttackTargetType aim) {
+    auto& deck = isPlayer ? _userDeckList : _opponentDeckList;
+    const auto entry = std::ranges::find(deck, type, &DiceAttributes::diceType);
+    if (entry != deck.end()) entry->attackTargetType = aim;
+}
+
 void MatchmakingService::JoinRelayRoom(bool isRejoin) {
     if (!_roomData) return;
     const std::string roomName = std::to_string(_matchSettings.roomID);

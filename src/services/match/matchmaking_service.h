@@ -32,6 +32,7 @@ public:
 
     const std::vector<DiceAttributes>& UserDeckList() const override { return _userDeckList; }
     const std::vector<DiceAttributes>& OpponentDeckList() const override { return _opponentDeckList; }
+    void SetDeckAim(bool isPlayer, DiceType type, DiceAttackTargetType aim) override;
     const std::optional<RoomDataModel>& RoomData() const override { return _roomData; }
     const RoomFinishModel& RoomFinish() const override { return _roomFinish; }
     const GameFinishModel& GameFinish() const override { return _gameFinish; }
