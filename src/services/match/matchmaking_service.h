@@ -84,6 +84,7 @@ private:
     void ConnectToRoom();
     void OnRoomConnected();
     void OnRoomConnectionFailed(bool willRestore);
+    Routine RetryRoomConnectionRoutine(double wait);
     void DropRoomConnection();
     void RecoverFromWrongState();
 
@@ -159,11 +160,14 @@ private:
     bool _isPvPBusted = false;
     // The current room connection has been open at some time.
     bool _isRoomConnected = false;
+    // Room connections of this match that failed before they opened.
+    int _roomConnectFailed = 0;
 
     int _joinRoomFailed = 0;
     RoutineTaskPtr _joinRoomFailedRoutine;
     RoutineTaskPtr _startingMatchRoutine;
     RoutineTaskPtr _rejoinWatchdog;
+    RoutineTaskPtr _roomRetryRoutine;
 };
 
 }  // namespace pipfort
