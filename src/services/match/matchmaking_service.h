@@ -103,6 +103,7 @@ private:
     Routine EarlyResultRoutine(Record data);
     void EnterRoom();
     void StartLocalMatch();
+    void JoinLocalRoom();
     void SetDice();
     void JoinRelayRoom(bool isRejoin);
     void OnRelayJoinedLobby();
@@ -110,6 +111,8 @@ private:
     Routine OnJoinRoomFailedRoutine(short returnCode);
     // The way into the match is closed for good: the saved match goes, and the search ends.
     void GiveUpJoining();
+    // The training match cannot be had, and the player is offered a new start.
+    void GiveUpLocalMatch();
     void OnMasterClientSwitched(const std::string& userId);
     void GameOver();
 
