@@ -79,6 +79,16 @@ TEST(NewPlayer, WhoStartsWithAnotherOfTheSameLuckStillGetsTheTrainingMatch) {
     for (LockstepGame* game : {&first, &second}) game->Await("GameScene");
 }
 
+TEST(NewPlayer, WhoCannotReachTheRealtimeServerIsOfferedANewStart) {
+    Lockstep world;
+    LockstepGame& game = world.Launch();
+    game.Network().SetReachable(false, NetworkProxy::kRelay);
+    game.Await("PopupDisconnectWindow", 40);
+    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    game.Tap("ReconnectButton");
+    game.Await("GameScene");
+}
+
 // Two players in one battle, under the eyes of a MirrorWatch.
 class WatchedMatch {
 public:
