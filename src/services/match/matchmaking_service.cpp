@@ -132,8 +132,6 @@ void MatchmakingService::MatchmakingAdd(bool isPvp, int gameID) {
 
 void MatchmakingService::MatchmakingRemove() {
     if (!_isMatchmakingStarted && !Realtime().InLobby()) {
-        // The search has not been queued yet, so the flag is still the previous match's.
-        _isGameStarted = false;
         EventController::Invoke<EventMessage::StopMatchSearching>();
         Realtime().Disconnect();
     }
