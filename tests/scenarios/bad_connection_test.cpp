@@ -93,6 +93,20 @@ constexpr std::array kRareMishaps{
                match.world.Step(3);
                match.host.Network().Release();
            }},
+    // The rejoin tries the room server again.
+    Mishap{"RoomConnectionRefusedOnTheWayBack",
+           [](StagedMatch& match) {
+               match.guest.Network().Refuse(NetworkProxy::kRoom);
+               KillAndRestart(match.guest);
+           }},
+    Mishap{"RoomServerAwayForASecondOnTheWayBack",
+           [](StagedMatch& match) {
+               match.host.Network().SetReachable(false, NetworkProxy::kRoom);
+               KillAndRestart(match.host);
+               match.host.Await("PopupMatchSearching");
+               match.world.Step(1);
+               match.host.Network().SetReachable(true, NetworkProxy::kRoom);
+           }},
     Mishap{"NoNetworkUntilThePlayerRetries",
            [](StagedMatch& match) {
                match.guest.Network().SetReachable(false);
@@ -249,7 +263,8 @@ TEST(BadConnection, ARejoinThatCannotReachTheRealtimeRoomGivesUpUntilTheNextStar
 }
 
 TEST(BadConnection, ASavedMatchWhoseRoomServerIsGoneIsGivenUp) {
-    constexpr double kBackInTheMenuSeconds = 10;
+    constexpr double kBackInTheMenuSeconds = 30;
+    constexpr double kNewClockSeconds = 10;
     Lockstep world;
     LockstepGame& ann = world.Join();
     Search(ann, GameMode::PvP);
@@ -272,7 +287,7 @@ TEST(BadConnection, ASavedMatchWhoseRoomServerIsGoneIsGivenUp) {
     Search(ann, GameMode::PvP);
     AwaitBattle(ann);
     world.Step(3);
-    EXPECT_LT(ann.State()["clock"].get<double>(), kBackInTheMenuSeconds) << ann.State();
+    EXPECT_LT(ann.State()["clock"].get<double>(), kNewClockSeconds) << ann.State();
 }
 
 TEST(BadConnection, AServerRestartLeadsBackToAWorkingMenu) {

@@ -324,6 +324,24 @@ TEST_P(CrossedInvitation, AnAcceptanceLeavesAnInvitationThatCrossedItOpen) {
 INSTANTIATE_TEST_SUITE_P(TwoPlayers, CrossedInvitation, testing::Bool(),
                          [](const auto& row) { return row.param ? "AndAccepted" : "AndLeftAlone"; });
 
+// Ann takes up Cat's invitation, which Cat has already given up on, and leaves that search. Her own
+// invitation is still open, and Bob's acceptance of it brings the two together.
+TEST_F(TwoPlayers, AnInvitationOutlivesTheSearchForAnotherThatThePlayerTookUp) {
+    LockstepGame& cat = world.Join();
+    InviteBob(GameMode::PvE);
+    Invite(cat, ann.UserId(), GameMode::PvE);
+    ExpectSearchState(cat, "Waiting for an answer…", true);
+    cat.Tap(kCancelButton);
+    ExpectSearchEnd(cat, "Search cancelled");
+
+    ann.Tap("PopupInvite/ConfirmButton");
+    ann.AwaitGone("PopupInvite");
+    ann.Tap(kCancelButton);
+    ExpectSearchEnd(ann, "Search cancelled");
+    bob.Tap("PopupInvite/ConfirmButton");
+    ExpectOneBattle(GameMode::PvE);
+}
+
 TEST_F(TwoPlayers, AStaleInvitationShowsNoPopupAndLeavesThePlayerFree) {
     bob.SetClockError(5 * 60 + 2);
     bob.Restart();

@@ -70,6 +70,25 @@ TEST(NewPlayer, LearnsToPlayTakesANameAndDuelsTheBot) {
         game.StepUntil([&] { return game.Text("BattlePage/RatingText") == fmt::to_string(account.rating); }));
 }
 
+// The two draw the same name for their training match's room, and the second finds it taken.
+TEST(NewPlayer, WhoStartsWithAnotherOfTheSameLuckStillGetsTheTrainingMatch) {
+    Lockstep world;
+    LockstepGame& first = world.Launch({.seed = 1});
+    // Each game's seed is moved on by its place in the world.
+    LockstepGame& second = world.Launch({.seed = 0});
+    for (LockstepGame* game : {&first, &second}) game->Await("GameScene");
+}
+
+TEST(NewPlayer, WhoCannotReachTheRealtimeServerIsOfferedANewStart) {
+    Lockstep world;
+    LockstepGame& game = world.Launch();
+    game.Network().SetReachable(false, NetworkProxy::kRelay);
+    game.Await("PopupDisconnectWindow", 40);
+    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    game.Tap("ReconnectButton");
+    game.Await("GameScene");
+}
+
 // Two players in one battle, under the eyes of a MirrorWatch.
 class WatchedMatch {
 public:

@@ -33,6 +33,7 @@ struct NetworkProxy::Connection {
     Direction down{server, *device};
     std::string path{};
     bool isStalled = false;
+    bool isRefused = false;
 };
 
 NetworkProxy::NetworkProxy(const Clock& clock, int serverPort)
@@ -67,6 +68,10 @@ void NetworkProxy::SetReachable(bool isReachable, Channel channel) {
     }
 }
 
+void NetworkProxy::Refuse(Channel channel, int count) {
+    _refusals[std::string(channel)] += count;
+}
+
 void NetworkProxy::Cut(Channel channel) {
     _connections.remove_if([channel](const auto& connection) { return connection->IsOn(channel); });
 }
@@ -77,6 +82,11 @@ bool NetworkProxy::Pump() {
         if (connection->path.empty() && connection->device->canReadLine()) {
             constexpr qint64 kRequestLineLength = 256;
             connection->path = connection->device->peek(kRequestLineLength).split(' ').value(1).toStdString();
+            const auto refusal = _refusals.find(connection->path);
+            if (refusal != _refusals.end() && refusal->second > 0) {
+                --refusal->second;
+                connection->isRefused = true;
+            }
         }
         for (Direction* direction : {&connection->up, &connection->down}) {
             hasMoved |= Collect(*direction);
@@ -84,7 +94,7 @@ bool NetworkProxy::Pump() {
         }
     }
     _connections.remove_if([this](const auto& each) {
-        return (each->up.hasEnded && each->down.hasEnded) ||
+        return (each->up.hasEnded && each->down.hasEnded) || each->isRefused ||
                (!each->path.empty() && _unreachable.contains(each->path));
     });
     return hasMoved;

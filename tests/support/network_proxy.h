@@ -4,6 +4,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -41,6 +42,8 @@ public:
     // While false, every new connection on the channel is cut as soon as it is made, or as soon as its path
     // is known. Each channel is reachable or not on its own, and kEvery stands for all at once.
     void SetReachable(bool isReachable, Channel channel = kEvery);
+    // The next `count` connections on the channel are cut as soon as their path is known.
+    void Refuse(Channel channel, int count = 1);
 
     // Passes on what is due of all that Qt's events have brought. False when nothing moved.
     bool Pump();
@@ -62,6 +65,7 @@ private:
     double _delay = 0;
     double _jitter = 0;
     std::set<std::string, std::less<>> _unreachable;
+    std::map<std::string, int, std::less<>> _refusals;
     std::minstd_rand _chance;
 };
 

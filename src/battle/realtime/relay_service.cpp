@@ -71,10 +71,10 @@ void RelayService::OnApplicationPause(bool pause) {
 
 void RelayService::StartConnect() {
     if (Realtime().IsConnected()) {
+        // A disconnect that a region reset has begun raises nothing when it ends, and is announced by this
+        // routine instead.
         _disconnectingRoutine =
             RoutineController::StartRoutine(DisconnectingRoutine(), "DisconnectingRoutine");
-        // Whoever asks for a connection waits to hear of the disconnect, even if a silent one is under way.
-        _regionSwitchTrigger = false;
         Realtime().Disconnect();
         return;
     }

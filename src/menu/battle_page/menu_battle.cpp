@@ -87,6 +87,7 @@ void MenuBattle::OnStart() {
 
 void MenuBattle::OnDestroy() {
     StopIfAny(_pveKeysTimerRoutine);
+    StopIfAny(_trainingLobbyWatchdog);
     _subscriptions.Clear();
     _tutorialSubscriptions.Clear();
 }

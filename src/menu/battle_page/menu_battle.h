@@ -70,6 +70,7 @@ private:
     void OnRelayJoinedLobbyFailed();
     void OnRelayDisconnect();
     void OnStopMatchSearching();
+    Routine TrainingLobbyWatchdogRoutine();
 
     void InitPvPAdButton();
     void ActivatePvPBoost();
@@ -98,6 +99,7 @@ private:
     int _gameID = 0;
     int _pveKeysMaxAdCount = 0;
     RoutineTaskPtr _pveKeysTimerRoutine;
+    RoutineTaskPtr _trainingLobbyWatchdog;
     Subscriptions _subscriptions;
     Subscriptions _tutorialSubscriptions;
 };

@@ -2,6 +2,7 @@
 #include "app/common_controller.h"
 #include "app/debug_mode.h"
 #include "app/main_controller.h"
+#include "app/routines/routine_controller.h"
 #include "battle/game_controller.h"
 #include "battle/realtime/realtime.h"
 #include "menu/battle_page/menu_battle.h"
@@ -12,6 +13,9 @@ namespace pipfort {
 namespace {
 
 using MatchState = PopupMatchSearching::MatchState;
+
+// Longer than the realtime client's own wait for its lobby once it is connected.
+constexpr double kTrainingLobbyWaitSeconds = 20;
 
 void LockSearchPopup(MatchState state) {
     const auto* search = CommonController::GetPopup<IPopupMatchSearchingService>();
@@ -44,9 +48,13 @@ void MenuBattle::StartMatch() {
         LockSearchPopup(MatchState::MENU_BTN_MATCH_FOUND);
     if (Realtime().InLobby() || DebugMode::offlineMode) {
         EndLobbyWait();
+        StopIfAny(std::exchange(_trainingLobbyWatchdog, nullptr));
         GameController::MatchmakingAdd(_isPvP, _gameID);
     } else {
         MainController::StartRelayConnect();
+        if (CurrentTutorialStage() == TutorialStage::TrainingMatch && !_trainingLobbyWatchdog) {
+            _trainingLobbyWatchdog = RoutineController::StartRoutine(TrainingLobbyWatchdogRoutine());
+        }
     }
 }
 
@@ -54,6 +62,17 @@ void MenuBattle::StartMatch() {
 // loading screen leaves the player no way to start it anew.
 void MenuBattle::EndLobbyWait() {
     if (CurrentTutorialStage() != TutorialStage::TrainingMatch) _isMatchSearching = false;
+}
+
+// The realtime client tries again and again, and under the loading screen the player would never learn that
+// it cannot get through.
+Routine MenuBattle::TrainingLobbyWatchdogRoutine() {
+    co_await WaitSeconds(kTrainingLobbyWaitSeconds);
+    _trainingLobbyWatchdog = nullptr;
+    Log::Error("The training match cannot reach the realtime lobby");
+    // The way on is a new start, and nothing may start the match behind the popup meanwhile.
+    _isMatchSearching = false;
+    CommonController::ShowPopup<IPopupDisconnectService>();
 }
 
 // After a region switch the matchmaking service goes on to its room by itself.

@@ -101,8 +101,6 @@ void MatchmakingService::InviteCancel(bool isStillInvited, int userID, int gameI
 
 void MatchmakingService::InviteAccept(const pipfort::InviteModel& invite) {
     if (!_invite) return;
-    // This match takes the place of any that the player has offered.
-    _expectedUserID = 0;
     const auto onAnswer = [this](const std::string& errorCode) {
         if (errorCode != kErrorCodeOk) return;
         _startingMatchRoutine =

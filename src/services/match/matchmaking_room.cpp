@@ -107,6 +107,10 @@ void MatchmakingService::StartLocalMatch() {
     if (Realtime().IsOfflineMode()) _isBot = true;
     SetDice();
     if (DebugMode::debugMode) return;
+    JoinLocalRoom();
+}
+
+void MatchmakingService::JoinLocalRoom() {
     const int roomID = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     _relayService.JoinOrCreateRoom(std::to_string(roomID), 1, _gameMode);
 }
@@ -146,6 +150,16 @@ void MatchmakingService::OnJoinRoomFailed(short returnCode, const std::string& /
 
 Routine MatchmakingService::OnJoinRoomFailedRoutine(short returnCode) {
     co_await WaitSeconds(kJoinRetrySeconds);
+    if (IsLocalMatch()) {
+        // Its room's name is drawn by chance, and may be another player's.
+        if (++_joinRoomFailed <= kJoinRetries) {
+            JoinLocalRoom();
+            co_return;
+        }
+        Log::Error("OnJoinRoomFailed");
+        GiveUpLocalMatch();
+        co_return;
+    }
     // A missing room is usually one that its owner has yet to create.
     if (returnCode == relay::join_error::kNoSuchRoom && ++_joinRoomFailed <= kJoinRetries) {
         JoinRelayRoom(false);
@@ -164,6 +178,16 @@ void MatchmakingService::GiveUpJoining() {
     _joinRoomFailed = 0;
     _isInvited = false;
     RequestLogout();
+}
+
+// The training match starts under the loading screen, which hides the search popup and a menu that is not
+// ready for a player who has yet to play it. The way on is a new start, and the battle page's next lobby join
+// must not start the match behind the popup.
+void MatchmakingService::GiveUpLocalMatch() {
+    _joinRoomFailed = 0;
+    EventController::Invoke<EventMessage::StopMatchSearching>();
+    EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);
+    _popupService.ShowPopup<IPopupDisconnectService>();
 }
 
 // --- During the match

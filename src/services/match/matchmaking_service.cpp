@@ -1,5 +1,7 @@
 #include "services/match/matchmaking_service.h"
 
+#include <array>
+
 #include "api/parlo_api.h"
 #include "api/parlo_api_room.h"
 #include "app/routines/routine_controller.h"
@@ -22,6 +24,9 @@ constexpr auto kRoomType = "game";
 constexpr double kRoomReloginSeconds = 0.5;
 // Longer than the realtime room's owner may take to create it, for which a rejoin tries again and again.
 constexpr double kRejoinWaitSeconds = 30;
+// The waits before each new try of a rejoin's room connection: some 15 s in all, well within the rejoin's
+// own.
+constexpr std::array kRoomRetrySeconds{1.0, 2.0, 4.0, 8.0};
 
 }  // namespace
 
@@ -127,8 +132,6 @@ void MatchmakingService::MatchmakingAdd(bool isPvp, int gameID) {
 
 void MatchmakingService::MatchmakingRemove() {
     if (!_isMatchmakingStarted && !Realtime().InLobby()) {
-        // The search has not been queued yet, so the flag is still the previous match's.
-        _isGameStarted = false;
         EventController::Invoke<EventMessage::StopMatchSearching>();
         Realtime().Disconnect();
     }
@@ -172,6 +175,7 @@ void MatchmakingService::StartMatch(MatchSettingsModel settings) {
     _isGameOver = false;
     _gameFinish = {};
     _gameMode = _matchSettings.users.front().isPvp ? GameMode::PvP : GameMode::PvE;
+    _roomConnectFailed = 0;
     if (CurrentTutorialStage() > TutorialStage::TrainingMatch) {
         Preferences::SetString(Prefs::RECONNECT, _matchSettings.ToJson());
     }
@@ -198,13 +202,27 @@ void MatchmakingService::OnRoomConnected() {
 
 // Any other failure of the room connection takes the game connection down with it, and the start-up road
 // runs again. A saved match whose room server is gone would bring the player back here after every such run,
-// for ever, so a rejoin that cannot reach its room server while the game server answers is given up. The
-// logout tells the room connection that it was let go, and the game connection stays.
+// for ever, so a rejoin that cannot reach its room server while the game server answers tries a few times
+// more and then gives up. Dropping the room connection tells it that it was let go, and the game connection
+// stays.
 void MatchmakingService::OnRoomConnectionFailed(bool /*willRestore*/) {
     const Ref<ParloCommunicator> server = _serverService.Server();
     if (!_isReconnect || _isRoomConnected || !server || !server->Connected()) return;
+    if (_roomConnectFailed < std::ssize(kRoomRetrySeconds)) {
+        const double wait = kRoomRetrySeconds.at(_roomConnectFailed++);
+        Log::Error("The room server of the saved match cannot be reached; trying again in {} s", wait);
+        DropRoomConnection();
+        _roomRetryRoutine = RoutineController::StartRoutine(RetryRoomConnectionRoutine(wait));
+        return;
+    }
     Log::Error("The room server of the saved match cannot be reached");
     GiveUpJoining();
+}
+
+Routine MatchmakingService::RetryRoomConnectionRoutine(double wait) {
+    co_await WaitSeconds(wait);
+    _roomRetryRoutine = nullptr;
+    ConnectToRoom();
 }
 
 void MatchmakingService::RequestLogout() {
@@ -215,6 +233,7 @@ void MatchmakingService::RequestLogout() {
 
 void MatchmakingService::DropRoomConnection() {
     StopIfAny(_joinRoomFailedRoutine);
+    StopIfAny(std::exchange(_roomRetryRoutine, nullptr));
     const Ref<RoomClient> client = std::exchange(_roomClient, {});
     if (!client) return;
     client->ConnectionSucceeded.Unsubscribe(this);

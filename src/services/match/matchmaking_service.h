@@ -85,6 +85,7 @@ private:
     void ConnectToRoom();
     void OnRoomConnected();
     void OnRoomConnectionFailed(bool willRestore);
+    Routine RetryRoomConnectionRoutine(double wait);
     void DropRoomConnection();
     void RecoverFromWrongState();
 
@@ -103,6 +104,7 @@ private:
     Routine EarlyResultRoutine(Record data);
     void EnterRoom();
     void StartLocalMatch();
+    void JoinLocalRoom();
     void SetDice();
     void JoinRelayRoom(bool isRejoin);
     void OnRelayJoinedLobby();
@@ -110,6 +112,8 @@ private:
     Routine OnJoinRoomFailedRoutine(short returnCode);
     // The way into the match is closed for good: the saved match goes, and the search ends.
     void GiveUpJoining();
+    // The training match cannot be had, and the player is offered a new start.
+    void GiveUpLocalMatch();
     void OnMasterClientSwitched(const std::string& userId);
     void GameOver();
 
@@ -160,11 +164,14 @@ private:
     bool _isPvPBusted = false;
     // The current room connection has been open at some time.
     bool _isRoomConnected = false;
+    // Room connections of this match that failed before they opened.
+    int _roomConnectFailed = 0;
 
     int _joinRoomFailed = 0;
     RoutineTaskPtr _joinRoomFailedRoutine;
     RoutineTaskPtr _startingMatchRoutine;
     RoutineTaskPtr _rejoinWatchdog;
+    RoutineTaskPtr _roomRetryRoutine;
 };
 
 }  // namespace pipfort
