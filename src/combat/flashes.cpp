@@ -46,6 +46,10 @@ void Flashes::ShowBetween(Flash kind, Vec2 from, Vec2 to) {
     Instance().Play(kind, (from + to) / 2, {Distance(from, to), side}).SetRotation((to - from).Angle());
 }
 
+float Flashes::Seconds(Flash kind) {
+    return kStyles[static_cast<std::size_t>(kind)].seconds;
+}
+
 Object& Flashes::Play(Flash kind, Vec2 center, Vec2 scale) {
     const Style& style = kStyles[static_cast<std::size_t>(kind)];
     Stock& stock = _stocks[static_cast<std::size_t>(kind)];

@@ -18,6 +18,8 @@ public:
     // Both in world units.
     static void Show(Flash kind, Vec2 center, float radius = 0.5f);
     static void ShowBetween(Flash kind, Vec2 from, Vec2 to);
+    // How long one of this kind is seen, in seconds of game time.
+    static float Seconds(Flash kind);
 
 private:
     struct Item {

@@ -120,12 +120,20 @@ TEST_F(Profile, ARoadStepPaysOnceAndRefetchesMoneyOnlyWithoutAChest) {
     EXPECT_THAT(Settle(), IsEmpty());
 }
 
-TEST_F(Profile, AnUpgradeIsAnnouncedOnceAfterTheNewLevelHasArrived) {
+// Inside the raise of the next user info, which brings the new levels: a listener that came after the
+// upgrade's reply hears the user info after the upgrade.
+TEST_F(Profile, AnUpgradeIsAnnouncedOnceWithTheNextUserInfo) {
     Seed([](Player& player) { player.softMoney = player.dice.at(3).cards = kPlenty; });
+    const Tracked late;
+    EventController::AddOneShotListener<EventMessage::SetAttributes>(&late, [&] {
+        EventController::AddOneShotListener<EventMessage::OnGetUserInfo>(
+            &late, [&] { told->events.emplace_back("later OnGetUserInfo"); });
+    });
     profile->DiceUpgrade(3);
     const Events events = Settle();
-    EXPECT_EQ(events, (Events{"SetAttributes", "OnGetUserInfo",
-                              fmt::format("OnDiceUpgrade 3 {}", Stored().criticalDamage)}));
+    EXPECT_EQ(events,
+              (Events{"SetAttributes", "OnGetUserInfo",
+                      fmt::format("OnDiceUpgrade 3 {}", Stored().criticalDamage), "later OnGetUserInfo"}));
     profile->GetUserInfo();
     EXPECT_THAT(Settle(), ElementsAre("OnGetUserInfo"));
 }

@@ -3,6 +3,7 @@
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
 #include "combat/projectiles/dice_bullet.h"
+#include "combat/projectiles/shell_bullets.h"
 #include "combat/skills/dice_elemental_skill.h"
 #include "combat/skills/dice_laser_skill.h"
 #include "popups/battle/info_popup.h"
@@ -362,6 +363,31 @@ TEST_F(Arena, AWarheadOfAGradeThatNoMergeGivesDoesNotFly) {
         EventController::Invoke<EventMessage::SendNuclear>(NuclearBulletModel{2, grade, true, 6});
     Seconds(0.5);
     EXPECT_THAT(Taken(boss), ElementsAre(100));
+}
+
+TEST_F(Arena, AWarheadGoesBackToItsPoolOnceItsExplosionHasFaded) {
+    Open(DiceType::nuclear, {5, 0, 1});
+    Put(DiceType::nuclear, 1, 2);
+    const auto warheads = [] {
+        int count = 0;
+        for (const Ref<Object>& bullet : View().bulletPoolingObjects->Owner().Children()) {
+            if (bullet->IsActiveSelf() && bullet->Get<NuclearBullet>()) ++count;
+        }
+        return count;
+    };
+    const auto exploding = [] {
+        const Object* fallout = Find("Fallout");
+        return fallout && fallout->IsActive();
+    };
+    EventController::Invoke<EventMessage::SendNuclear>(NuclearBulletModel{2, 2, true, 6});
+    while (!exploding()) Seconds(0);
+    EXPECT_EQ(warheads(), 1);
+    Seconds(0.8);
+    EXPECT_TRUE(exploding());
+    EXPECT_EQ(warheads(), 1);
+    Seconds(0.2);
+    EXPECT_FALSE(exploding());
+    EXPECT_EQ(warheads(), 0);
 }
 
 TEST_F(Arena, AZoneWithBrokenDataStaysInactive) {

@@ -126,6 +126,17 @@ TEST_F(PointerTest, AListScrollsInsteadOfClickingAndComesToRestWithinItsEnds) {
     EXPECT_EQ(list.VerticalNormalizedPosition(), 0);
 }
 
+TEST_F(PointerTest, AListHeldPastAnEndStaysUntilThePlayerScrollsIt) {
+    ScrollView& list = *ScrollView::Of(root.Find("ScrollView"));
+    list.HoldContentAt({0, -150});
+    player.Step(2);
+    EXPECT_EQ(list.ContentPosition().y, -150);
+
+    player.Drag(At("Row0"), At("Row0") + Vec2{0, 20}, 0.2);
+    player.Step(2);
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+}
+
 TEST_F(PointerTest, APopupBlocksFromItsShowUntilItIsDestroyed) {
     NoteClicks("Free");
     const Ref<Popup> popup = Show(TestTemplate("Dialog")).Get<Popup>();

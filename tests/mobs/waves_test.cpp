@@ -96,6 +96,13 @@ TEST_F(Waves, ANewMasterSendsOnlyWhatIsLeftAndKeepsTheClock) {
     EXPECT_EQ(Property("id"), relay::Value(6));
 }
 
+// Between two waves a rejoin finds no mobs to show the wave by.
+TEST_F(Waves, ARejoinShowsTheRoomsWaveAtOnce) {
+    room->SetRoomProperties({{"wave", 7}});
+    Start();
+    EXPECT_EQ(TextOf("PvPClock/Wave"), "Wave 7");
+}
+
 TEST_F(Waves, ABossWaveLastsUntilBothBossesAndTheirSummonsAreGone) {
     ASSERT_NO_FATAL_FAILURE(ReachTheFirstBosses());
     GameController::SpawnMob(true, 1, MobSummonType::COBRA, 1, 1, 50);

@@ -205,6 +205,30 @@ TEST(Menu, RoadPaysAReachedRewardOnceAndNoOther) {
     EXPECT_THAT(player.levelVipRewards, ElementsAre());
 }
 
+// The player's place stands at the left edge of the road's view and in the middle of the profile's scale,
+// also at either end of them.
+TEST(Menu, ThePlayersPlaceStaysInItsSpotAtEitherEndOfTheRoadAndTheScale) {
+    for (const int rating : {0, 5000}) {
+        SCOPED_TRACE(rating);
+        SeededGame game([rating](Player& player) { player.rating = player.ratingRecord = rating; });
+        game.Step(0.5);
+        const auto road = game.Describe("Road")["rect"];
+        const auto slider = game.Describe("Road/RatingSlider");
+        const double place = slider["rect"][0].get<double>() +
+                             slider["rect"][2].get<double>() * slider["value"].get<double>() / 100;
+        EXPECT_NEAR(place, road[0].get<double>(), 1.5);
+
+        game.Tap("UserInfoButton");
+        game.Await("ProgressScale");
+        game.Step(1);
+        const auto middle = [&](const std::string& name) {
+            const auto rect = game.Describe(name)["rect"];
+            return rect[0].get<double>() + rect[2].get<double>() / 2;
+        };
+        EXPECT_NEAR(middle("RatingMark"), middle("ProgressScale"), 1.5);
+    }
+}
+
 TEST(Menu, NewsIsCountedUpAndMarked) {
     SeededGame game(Veteran);
     game.Account([](Player& player) {

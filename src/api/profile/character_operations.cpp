@@ -75,12 +75,15 @@ void CharacterService::DeckReplace(int deckID, const std::vector<int>& deck) {
 }
 
 void CharacterService::DiceUpgrade(int diceID) {
-    Api().Action().DeckUpgrade(diceID,
-                               WhileAlive([this, diceID](int criticalDamage, const std::string& errorCode) {
-                                   if (!WasPaid(errorCode, ProfileNotices::SoftMoneyLacking)) return;
-                                   _unannouncedUpgrades.push_back({diceID, criticalDamage});
-                                   GetAttrsAndUserInfo();
-                               }));
+    Api().Action().DeckUpgrade(
+        diceID, WhileAlive([this, diceID](int criticalDamage, const std::string& errorCode) {
+            if (!WasPaid(errorCode, ProfileNotices::SoftMoneyLacking)) return;
+            // Told with the next user info, which brings the new levels.
+            EventController::AddOneShotListener<EventMessage::OnGetUserInfo>(this, [diceID, criticalDamage] {
+                EventController::Invoke<EventMessage::OnDiceUpgrade>(diceID, criticalDamage);
+            });
+            GetAttrsAndUserInfo();
+        }));
 }
 
 void CharacterService::CurrencyExchange(int hardMoney) {
@@ -99,7 +102,7 @@ void CharacterService::SetUserName(const std::string& name) {
     Api().Action().UserSetName(name, WhileAlive([this, name](const std::string& errorCode) {
                                    if (errorCode == kErrorCodeOk) TakeUserName(name);
                                    LogRefusal(errorCode);
-                                   AnnounceUserInfo();
+                                   EventController::Invoke<EventMessage::OnGetUserInfo>();
                                }));
 }
 

@@ -129,16 +129,8 @@ void CharacterService::GetUserInfo() {
         _userInfo.pveKeysTimeLeft = pveKeysTimeLeft;
         _userInfo.pveKeysDateTime = Time::Source().UtcMilliseconds() + std::int64_t{pveKeysTimeLeft} * 1000;
         _userInfo.pveKeysAdsTimeLeft = pveKeysAdsTimeLeft;
-        AnnounceUserInfo();
+        EventController::Invoke<EventMessage::OnGetUserInfo>();
     }));
-}
-
-void CharacterService::AnnounceUserInfo() {
-    const std::vector<Upgrade> upgrades = std::exchange(_unannouncedUpgrades, {});
-    EventController::Invoke<EventMessage::OnGetUserInfo>();
-    for (const Upgrade& upgrade : upgrades) {
-        EventController::Invoke<EventMessage::OnDiceUpgrade>(upgrade.diceID, upgrade.criticalDamage);
-    }
 }
 
 void CharacterService::GetAttrsAndUserInfo() {

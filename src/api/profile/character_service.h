@@ -75,10 +75,6 @@ public:
     void SetFacebookProfileData(const std::string& json);
 
 private:
-    struct Upgrade {
-        int diceID;
-        int criticalDamage;
-    };
     // Only a login that the player has just asked for may replace the avatar with the social photo.
     enum class SocialLogin { Requested, Resumed };
 
@@ -92,7 +88,6 @@ private:
     void UpdateRatingLevel();
     void GetLogic();
     void GetAttrsAndUserInfo();
-    void AnnounceUserInfo();
     void OnAccountBindingCollision(const std::shared_ptr<BindProvider>& provider,
                                    const std::string& userName);
 
@@ -130,8 +125,6 @@ private:
     Sprite _fbAvatar;
     // Attributes that arrive in the middle of a login start it again, which must not change its kind.
     SocialLogin _awaitedLogin = SocialLogin::Resumed;
-    // Announced with the next user info, which brings the new levels.
-    std::vector<Upgrade> _unannouncedUpgrades;
 };
 
 }  // namespace pipfort

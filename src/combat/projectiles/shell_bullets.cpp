@@ -92,7 +92,13 @@ void NuclearBullet::OnLanded() {
             GameController::OnDamage(kKillingDamage, false, *mob);
         }
     }
+    HideBody();
     Flashes::Show(Flash::Fallout, _position, _dice->Effect3());
+    StartRoutine(RestoreAfterExplosion());
+}
+
+Routine NuclearBullet::RestoreAfterExplosion() {
+    co_await WaitSeconds(Flashes::Seconds(Flash::Fallout));
     Restore();
 }
 

@@ -62,7 +62,7 @@ PIPFORT_ZONE_BULLET(BarrierBullet);
 #undef PIPFORT_ZONE_BULLET
 
 // Thrown, it is a warhead: it kills the common mobs in its blast, and takes a share of each boss's hit
-// points.
+// points. It goes back to the pool once its explosion has faded.
 class NuclearBullet final : public ShellBullet {
 public:
     using ShellBullet::ShellBullet;
@@ -72,6 +72,7 @@ public:
 private:
     float LandingReach() const override { return 0.5f; }
     void OnLanded() override;
+    Routine RestoreAfterExplosion();
 
     int _grade = 0;
 };

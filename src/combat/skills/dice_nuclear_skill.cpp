@@ -19,6 +19,8 @@ void DiceNuclearSkill::OnEnable() {
 void DiceNuclearSkill::NuclearLaunch(int grade) {
     GameController::GetMobTarget(_dice);
     const Mob* target = TargetOf(_dice);
+    // The die is left to the merge, which destroys it for both clients right after: destroyed here, it would
+    // be dead before the merge could tell the other client.
     if (!target) return;
     Launch(grade, target->Distance());
     if (_dice.isPlayer) relay_event::kNuclear.Send({_dice.diceSlot->index, grade, false, target->Distance()});

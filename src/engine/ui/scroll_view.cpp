@@ -82,6 +82,18 @@ void ScrollView::CenterOn(const Object& descendant) {
     SetContentPosition(Clamped(_position - Owner().FromCanvas(descendant.Position())));
 }
 
+void ScrollView::HoldContentAt(Vec2 position) {
+    StopMovement();
+    SetContentPosition(position);
+    _held = true;
+}
+
+float ScrollView::AlongContent(const Object& descendant, float fraction) const {
+    Object::LayOutNow();
+    const Rect span = descendant.Bounds();
+    return span.min.x - Content().Bounds().min.x + span.Size().x * fraction;
+}
+
 float ScrollView::DepthOf(const Object& descendant) const {
     Object::LayOutNow();
     return (Content().Size().y - descendant.Size().y) / 2 - Content().FromCanvas(descendant.Position()).y;
@@ -89,6 +101,7 @@ float ScrollView::DepthOf(const Object& descendant) const {
 
 void ScrollView::Wheel(float notches) {
     StopMovement();
+    _held = false;
     SetContentPosition(Clamped({_position.x, _position.y - notches * kWheelStep}));
 }
 
@@ -98,6 +111,7 @@ void ScrollView::OnPotentialDrag(const PointerEvent& /*event*/) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     _dragging = true;
+    _held = false;
     _dragOrigin = _previousPosition = _position;
     _dragPointer = event.position;
 }
@@ -122,7 +136,7 @@ void ScrollView::Update() {
         _velocity =
             Lerp(_velocity, (_position - _previousPosition) / seconds, kVelocitySmoothingRate * seconds);
         _previousPosition = _position;
-    } else if (_position != Vec2{} || _velocity != Vec2{}) {
+    } else if (!_held && (_position != Vec2{} || _velocity != Vec2{})) {
         Coast(seconds);
     }
 }

@@ -27,6 +27,11 @@ public:
     void SetVerticalNormalizedPosition(float position);
     // Moves at once, as near as the ends allow, to where a descendant is in the middle.
     void CenterOn(const Object& descendant);
+    // Moves at once to a place of the game's choosing, which may lie past an end: the content stays there,
+    // without springing back, until the player scrolls it.
+    void HoldContentAt(Vec2 position);
+    // How far from the content's left edge lies the point at this fraction of a descendant's width.
+    float AlongContent(const Object& descendant, float fraction) const;
     // How far a descendant's top edge lies below the top of the content.
     float DepthOf(const Object& descendant) const;
 
@@ -67,6 +72,7 @@ private:
     Vec2 _dragOrigin;
     Vec2 _dragPointer;
     bool _dragging = false;
+    bool _held = false;
 };
 
 }  // namespace pipfort

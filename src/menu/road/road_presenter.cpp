@@ -37,16 +37,13 @@ void MakeCells(const MenuBattle& page, int count) {
     }
 }
 
-// Scrolls the player's place on the road to the left edge of the view, as near as the ends allow.
+// Scrolls the player's place on the road to the left edge of the view, even near an end of the road.
 Routine CenteringRoutine(Ref<MenuBattle> page) {
     co_await WaitSeconds(kCenteringDelaySeconds);
     if (!page) co_return;
     ScrollView& road = *page->rewardsRatingProgress;
-    const Rect track = page->ratingSlider->Owner().Bounds();
-    const float place =
-        track.min.x + track.Size().x * page->ratingSlider->Progress() - road.Content().Bounds().min.x;
-    const float end = std::max(0.0f, road.ContentSize().x - road.Owner().Size().x);
-    road.SetContentPosition({-std::clamp(place, 0.0f, end), road.ContentPosition().y});
+    const ProgressBar& rating = *page->ratingSlider;
+    road.HoldContentAt({-road.AlongContent(rating.Owner(), rating.Progress()), road.ContentPosition().y});
 }
 
 }  // namespace

@@ -72,13 +72,20 @@ void PopupUserInfo::ShowScale(float rating, const ParloTables& tables) {
         thresholds.push_back(level->rating);
     }
     for (std::size_t i = thresholds.size(); i < _items.size(); ++i) _items[i]->SetActive(false);
-    _rating->Owner().Set("levelCount", static_cast<int>(thresholds.size()));
+    _levelCount = static_cast<int>(thresholds.size());
+    _rating->Owner().Set("levelCount", _levelCount);
     _rating->SetValue(RatingScaleValue(rating, thresholds));
 }
 
+// The player's place stands in the middle of the view, also near the ends of the scale. The first league
+// begins at rating 0, so the scale gives the first share of the value no length: a rating of 0 stands where
+// that share ends.
 Routine PopupUserInfo::CenterScale() {
     co_await EndOfFrame();
-    _progressScale->CenterOn(*_ratingMark);
+    ScrollView& scale = *_progressScale;
+    const float share = _levelCount > 0 ? 1.0f / static_cast<float>(_levelCount) : 0;
+    const float place = scale.AlongContent(_rating->Owner(), std::max(_rating->Progress(), share));
+    scale.HoldContentAt({scale.Owner().Size().x / 2 - place, scale.ContentPosition().y});
     Owner().Get<UIPopup>()->Show();
 }
 

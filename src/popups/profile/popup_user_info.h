@@ -43,8 +43,8 @@ private:
 
     Ref<ScrollView> _progressScale = Find<ScrollView>("ProgressScale");
     Ref<ProgressBar> _rating = Find<ProgressBar>("RatingSlider");
-    Ref<Object> _ratingMark = Find("RatingMark");
     std::vector<Ref<ProfileItem>> _items;
+    int _levelCount = 0;
     Ref<PlayerLevel> _level = Find<PlayerLevel>("Level");
     Ref<Text> _ratingText = Find<Text>("CurrentRatingText");
     Ref<Text> _userNameText = Find<Text>("UserNameText");

@@ -15,28 +15,31 @@ Well {
         visible: false
         horizontal: true
         vertical: false
-        contentWidth: track.width + 2 * slider.x
+        contentWidth: track.width + 2 * (slider.x + slider.step)
 
+        // The value runs over the whole of it, in one equal share for each league. A league begins where its
+        // share ends, and the first begins at rating 0, so the strip starts at the end of the first share.
         ProgressWidget {
             id: slider
 
             property int levelCount: 10
             readonly property real step: 190
-            // A league begins where its share of the value ends, so the first share has no length here.
-            readonly property real reach: Math.max(0, fraction * levelCount - 1) * step
+            readonly property real reach: Math.max(step, fraction * width)
 
             objectName: "RatingSlider"
-            x: 90
+            x: 90 - step
+            width: levelCount * step
             maximum: 100
 
             Gauge {
                 id: track
 
+                x: slider.step
                 y: 134
                 width: (slider.levelCount - 1) * slider.step
                 height: 40
                 color: Theme.dusk
-                fraction: slider.reach / width
+                fraction: (slider.reach - x) / width
                 tone: Theme.orange
             }
 
@@ -50,7 +53,7 @@ Well {
                     readonly property bool reached: x <= slider.reach + 0.01
 
                     objectName: "Mark" + index
-                    x: index * slider.step
+                    x: (index + 1) * slider.step
 
                     Picture {
                         x: -width / 2
