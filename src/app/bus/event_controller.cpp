@@ -31,7 +31,6 @@ constexpr std::size_t kMostArgumentsGuarded = 2;
 // A raise holds on to the list it began with, and a change to a list that is being raised is made on a copy.
 std::array<std::shared_ptr<Listeners>, kMessageCount> events;
 std::map<ListenerKey, WeakDelegate> weakRefCache;
-std::uintptr_t oneShotCount = 0;
 
 std::shared_ptr<Listeners>& ListOf(EventMessage message) {
     return events.at(static_cast<std::size_t>(message));
@@ -80,19 +79,6 @@ std::vector<WeakDelegate> RecordsWhere(Predicate predicate) {
 }
 
 }  // namespace
-
-void EventController::AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler) {
-    // No member function pointer has a null first word.
-    Listener listener{owner->Life(), {0, ++oneShotCount}, &typeid(void())};
-    // A nested raise can reach the listener before the outer one does, hence the flag.
-    listener.call = [message, self = listener, handler = std::move(handler),
-                     heard = false](const void*) mutable {
-        if (std::exchange(heard, true)) return;
-        Remove(message, self);
-        handler();
-    };
-    Add(message, std::move(listener), *owner);
-}
 
 void EventController::Add(EventMessage message, Listener listener, const Tracked& owner) {
     const auto added = std::make_shared<const Listener>(std::move(listener));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <tuple>
@@ -24,48 +25,18 @@ template <EventMessage Message, class... Given>
 concept CarriedBy =
     (std::same_as<std::tuple<std::remove_cvref_t<Given>...>, typename EventArguments<Message>::Types>);
 
-// A message that carries nothing, kept as a value where code picks one at run time.
-class BareEvent {
-public:
-    template <EventMessage Message>
-    requires CarriedBy<Message>
-    static constexpr BareEvent Of() { return BareEvent(Message); }
-
-    constexpr EventMessage Message() const { return _message; }
-
-private:
-    constexpr explicit BareEvent(EventMessage message) : _message(message) {}
-
-    EventMessage _message;
-};
-
 class EventController {
 public:
     template <EventMessage Message, class Owner, class Base, class... Params>
-    requires CarriedBy<Message, Params...>
+    requires std::derived_from<Owner, Base> && CarriedBy<Message, Params...>
     static void AddListener(Owner* owner, void (Base::*handler)(Params...)) {
         Add(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler), *owner);
     }
     template <EventMessage Message, class Owner, class Base, class... Params>
-    requires CarriedBy<Message, Params...>
+    requires std::derived_from<Owner, Base> && CarriedBy<Message, Params...>
     static void RemoveListener(Owner* owner, void (Base::*handler)(Params...)) {
         Remove(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler));
     }
-    template <class Owner, class Base>
-    static void AddListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
-        Add(event.Message(), MakeListener<std::tuple<>>(owner, handler), *owner);
-    }
-    template <class Owner, class Base>
-    static void RemoveListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
-        Remove(event.Message(), MakeListener<std::tuple<>>(owner, handler));
-    }
-    // Hears the next raise of the value, and no other. Each call is a listener of its own.
-    template <EventMessage Message>
-    requires CarriedBy<Message>
-    static void AddOneShotListener(const Tracked* owner, std::function<void()> handler) {
-        AddOneShot(Message, owner, std::move(handler));
-    }
-
     // A listener's failure ends the raise. It is logged for up to two arguments, and passed on for more.
     template <EventMessage Message, class... Args>
     requires CarriedBy<Message, Args...>
@@ -73,10 +44,6 @@ public:
         static_assert(sizeof...(Args) <= 5);
         const typename EventArguments<Message>::Packed packed(arguments...);
         Raise(Message, sizeof...(Args), &packed);
-    }
-    static void Invoke(BareEvent event) {
-        const std::tuple<> packed;
-        Raise(event.Message(), 0, &packed);
     }
 
     static void RemoveAll();
@@ -103,7 +70,6 @@ private:
         return {owner->Life(), std::bit_cast<Listener::Identity>(handler), &typeid(handler), call};
     }
 
-    static void AddOneShot(EventMessage message, const Tracked* owner, std::function<void()> handler);
     static void Add(EventMessage message, Listener listener, const Tracked& owner);
     static void Remove(EventMessage message, const Listener& listener);
     static void Raise(EventMessage message, std::size_t argumentCount, const void* packed);
