@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "app/container/facade.h"
 #include "popups/i_popup_service.h"
@@ -20,9 +22,12 @@ public:
     static void SetFullDiceContainer(DiceContainer& diceContainer, int diceID, bool isDragEnable);
 
     template <class Controller>
-    static void ShowPopup(const PopupArgs& args = {}) {
-        Service<IPopupService>()->ShowPopup<Controller>(args);
+    static void ShowPopup(typename Controller::Args args) {
+        Service<IPopupService>()->ShowPopup<Controller>(std::move(args));
     }
+    template <class Controller>
+    requires std::is_empty_v<typename Controller::Args>
+    static void ShowPopup() { Service<IPopupService>()->ShowPopup<Controller>(); }
     template <class Controller>
     static void HidePopup() {
         Service<IPopupService>()->HidePopup<Controller>();

@@ -59,12 +59,6 @@ Sprite DiceEffectIconsStorageSO::ForName(std::string_view name) {
     return icon ? *icon : Sprite();
 }
 
-const std::vector<Color>& DiceRarityColorsSO::Colors() {
-    static const std::vector<Color> colors{Color::FromRgb(0xB4C0D9), Color::FromRgb(0x3FB0FF),
-                                           Color::FromRgb(0xC76BFF), Color::FromRgb(0xFFC533)};
-    return colors;
-}
-
 const DiceTemplate* DiceStorageSO::ForType(DiceType type) {
     return FindIn(DiceTemplates(), type, &DiceTemplate::diceType);
 }

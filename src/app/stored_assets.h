@@ -32,11 +32,6 @@ struct DiceEffectIconsStorageSO {
     static Sprite ForName(std::string_view name);
 };
 
-struct DiceRarityColorsSO {
-    // By rarity - 1.
-    static const std::vector<Color>& Colors();
-};
-
 struct DiceTemplate {
     DiceType diceType;
     Color color;

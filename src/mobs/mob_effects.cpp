@@ -13,8 +13,6 @@ namespace pipfort {
 namespace {
 
 constexpr int kMaxFrostStacks = 3;
-constexpr float kVampireFontSize = 50;
-constexpr Color kVampireColor = Color::FromRgb(0x9400ff);
 
 float ForRecord(float value) {
     return static_cast<float>(RoundHalfEven(value, 2));
@@ -153,8 +151,7 @@ Routine MobEffects::VampireRoutine(float manaCount, float cd) {
     while (isVampired) {
         co_await WaitSeconds(cd);
         GameController::PlusSP(TruncateToInt(manaCount), _mob.isPlayer);
-        GameController::InfoPopup("+", manaCount, kVampireFontSize, _mob.WorldPosition(), kVampireColor,
-                                  true);
+        GameController::InfoPopup("+", manaCount, kSpGainFontSize, _mob.WorldPosition(), kSpGainColor, true);
     }
 }
 

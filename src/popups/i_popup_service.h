@@ -1,7 +1,9 @@
 // Opens, hides and finds any popup by the interface of its controller (popups/popup_interfaces.h).
 #pragma once
 
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 
 #include "app/container/disposable.h"
 #include "popups/popup_interfaces.h"
@@ -15,11 +17,14 @@ public:
     // Builds the controller on first use.
     virtual IPopup* GetPopup(std::type_index controller) = 0;
 
-    // ShowPopup<IPopupChangeLevelService>({oldLevel, newLevel})
+    // ShowPopup<IPopupChangeLevelService>({oldLevel, newLevel}), or ShowPopup<IPopupOptionsService>()
     template <std::derived_from<IPopup> Controller>
-    void ShowPopup(const PopupArgs& args = {}) {
-        ShowPopup(typeid(Controller), args);
+    void ShowPopup(typename Controller::Args args) {
+        ShowPopup(typeid(Controller), PopupArgs::For<Controller>(std::move(args)));
     }
+    template <std::derived_from<IPopup> Controller>
+    requires std::is_empty_v<typename Controller::Args>
+    void ShowPopup() { ShowPopup<Controller>({}); }
     template <std::derived_from<IPopup> Controller>
     void HidePopup() {
         HidePopup(typeid(Controller));

@@ -1,42 +1,29 @@
-// The arguments of a request to show a popup: values of any type, which the controller unpacks by position.
+// What a request to show a popup carries on its way to the controller: the Args of the controller's
+// interface. IPopupService packs them and PopupController unpacks them, each by the same interface, so a
+// show is checked against its popup's Args where it is written.
 #pragma once
 
 #include <any>
-#include <concepts>
-#include <cstddef>
-#include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace pipfort {
 
 class PopupArgs {
 public:
-    PopupArgs() = default;
-    // {"shop", chestID, index}. Any kind of text is kept as a std::string.
-    template <class... Values>
-    PopupArgs(Values... values) : _values{Box(std::move(values))...} {}
+    template <class Interface>
+    static PopupArgs For(typename Interface::Args args) {
+        PopupArgs packed;
+        packed._args = std::move(args);
+        return packed;
+    }
 
-    std::size_t Count() const { return _values.size(); }
-
-    // Nothing is converted: throws std::out_of_range or std::bad_any_cast unless a T stands there.
-    template <class T>
-    const T& At(std::size_t index) const {
-        return std::any_cast<const T&>(_values.at(index));
+    template <class Interface>
+    const typename Interface::Args& Of() const {
+        return std::any_cast<const typename Interface::Args&>(_args);
     }
 
 private:
-    template <class T>
-    static std::any Box(T value) {
-        if constexpr (std::convertible_to<T, std::string_view>) {
-            return std::string(value);
-        } else {
-            return value;
-        }
-    }
-
-    std::vector<std::any> _values;
+    std::any _args;
 };
 
 }  // namespace pipfort

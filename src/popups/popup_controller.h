@@ -1,12 +1,13 @@
-// What all popup controllers have in common: at most one live popup, made from a template, filled and shown.
+// What all popup controllers have in common: at most one live popup, made from a template, filled with the
+// Args of its interface and shown.
 //
 //     class PopupChangeLevelService final : public PopupController<IPopupChangeLevelService,
 //     PopupChangeLevel> { public:
 //         PopupChangeLevelService() : PopupController("PopupChangeLevel") {}
 //
 //     private:
-//         void Fill(PopupChangeLevel& view, const PopupArgs& args) override {
-//             view.Init(args.At<int>(0), args.At<int>(1));
+//         void Fill(PopupChangeLevel& view, const Args& args) override {
+//             view.Init(args.oldLevel, args.newLevel);
 //         }
 //     };
 #pragma once
@@ -21,20 +22,11 @@ namespace pipfort {
 template <std::derived_from<IPopup> Interface, std::derived_from<Component> View = UIPopup>
 class PopupController : public Interface {
 public:
+    using Args = typename Interface::Args;
+
     Ref<UIPopup> Popup() const override { return _popup; }
 
-    void ShowPopup(const PopupArgs& args) override {
-        if (_popup) return;
-        View& view = MakePopup();
-        try {
-            Fill(view, args);
-        } catch (...) {
-            // Left as it is, the unseen popup would swallow every later request.
-            Destroy(_popup);
-            throw;
-        }
-        ShowMadePopup();
-    }
+    void ShowPopup(const PopupArgs& args) final { Show(args.Of<Interface>()); }
 
     void HidePopup() override {
         const Ref<UIPopup> popup = std::exchange(_popup, {});
@@ -46,7 +38,20 @@ public:
 protected:
     explicit PopupController(const char* templateName) : _templateName(templateName) {}
 
-    virtual void Fill(View& /*view*/, const PopupArgs& /*args*/) {}
+    // Makes, fills and shows the popup in one go, unless a controller takes the steps itself.
+    virtual void Show(const Args& args) {
+        if (_popup) return;
+        View& view = MakePopup();
+        try {
+            Fill(view, args);
+        } catch (...) {
+            // Left as it is, the unseen popup would swallow every later request.
+            Destroy(_popup);
+            throw;
+        }
+        ShowMadePopup();
+    }
+    virtual void Fill(View& /*view*/, const Args& /*args*/) {}
 
     // The steps of a show, for the controllers that do not take them in one go.
     View& MakePopup() {

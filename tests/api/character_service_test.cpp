@@ -216,8 +216,9 @@ TEST_F(Profile, TheDailyBonusArrivesAsANotification) {
     EXPECT_THAT(claim(chestDay->id),
                 ElementsAre("hide IPopupDailyBonusService", "show IPopupOpenChestService", "OnGetUserInfo",
                             "OnGetLogic"));
-    EXPECT_FALSE(told->popupArgs.At<ChestReward>(0).rewards.empty());
-    EXPECT_EQ(told->popupArgs.At<int>(1), Tables().Chests.Items().At(chestDay->value).imageID - 1);
+    const auto& opened = told->popupArgs.Of<IPopupOpenChestService>();
+    EXPECT_FALSE(opened.chestReward.rewards.empty());
+    EXPECT_EQ(opened.imageIndex, Tables().Chests.Items().At(chestDay->value).imageID - 1);
 }
 
 TEST_F(Profile, NotificationsAreReadOnlyInTheMainMenu) {

@@ -65,9 +65,8 @@ TEST_F(Profile, ALoginOfAnotherAccountOffersTheChoiceWithThatAccountsLevel) {
                       [&](Player& player) { player.rating = Tables().RatingLevels.Items().At(3).rating; });
     ParloAuthCommunicator::InvokeAccountBindingCollisionEvent(provider, "Ann");
     ASSERT_THAT(Settle(), testing::ElementsAre("show IPopupChooseAccountService"));
-    EXPECT_EQ(told->popupArgs.At<std::string>(0), "Ann");
-    EXPECT_EQ(told->popupArgs.At<std::string>(1), "3");
-    EXPECT_EQ(told->popupArgs.At<std::shared_ptr<BindProvider>>(2), provider);
+    const auto& found = told->popupArgs.Of<IPopupChooseAccountService>();
+    EXPECT_EQ(std::tuple(found.name, found.level, found.provider), std::tuple("Ann", "3", provider));
 }
 
 TEST_F(Profile, AnUnreadableSocialProfileIsNoProfile) {

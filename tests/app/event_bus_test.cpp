@@ -61,16 +61,6 @@ TEST_F(EventBus, RefusesADoubleWithALine) {
     EXPECT_EQ(log.Count("Already exist"), 1);
 }
 
-TEST_F(EventBus, AMessageChosenAtRunTimeReachesTheListenersOfItsValue) {
-    const BareEvent event = BareEvent::Of<SpeedAura>();
-    Bus::AddListener<SpeedAura>(&a, &Ear::Hear);
-    Bus::AddListener(event, &b, &Ear::Hear);
-    Bus::Invoke(event);
-    Bus::RemoveListener(event, &a, &Ear::Hear);
-    Bus::Invoke<SpeedAura>();
-    EXPECT_EQ(std::tuple(a.heard, b.heard), std::tuple(1, 2));
-}
-
 TEST_F(EventBus, AFailureEndsTheRaiseAndReachesTheRaiserFromThreeArgumentsOn) {
     a.then = [] { throw std::runtime_error("boom"); };
     for (Ear* ear : {&a, &b}) {

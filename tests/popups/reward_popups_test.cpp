@@ -53,8 +53,8 @@ TEST_F(RewardPopups, AChestWithoutCardsOpensNothing) {
 
 TEST_F(RewardPopups, AChestWaitsForTheChangeOfLevelButNotBeyondTheMenu) {
     CommonController::ShowPopup<IPopupChangeLevelService>({99, 0});
-    CommonController::ShowPopup<IPopupChestService>({"dailyReward", 11});
-    CommonController::ShowPopup<IPopupChestService>({"dailyReward", 13});
+    CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::DailyReward, 11});
+    CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::DailyReward, 13});
     player.Step(2);
     EXPECT_EQ(player.Find("LevelDown/PrevLevel").Get<Image>()->GetSprite().Name(), "medals/10");
     EXPECT_EQ(player.Find("LevelDown/NextLevel").Get<Image>()->GetSprite().Name(), "medals/1");
@@ -68,7 +68,7 @@ TEST_F(RewardPopups, AChestWaitsForTheChangeOfLevelButNotBeyondTheMenu) {
     player.Step(0.5);
 
     CommonController::ShowPopup<IPopupChangeLevelService>({2, 1});
-    CommonController::ShowPopup<IPopupChestService>({"dailyReward", 11});
+    CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::DailyReward, 11});
     SceneManager::Load(kMainSceneIndex);
     player.Step(2);
     EXPECT_FALSE(player.TryFind("PopupChangeLevel"));

@@ -12,13 +12,12 @@ Card {
     // Takes after the rarity, which code gives to the glow.
     tone: Theme.shaded(glow.tint, 0.38)
 
-    Picture {
+    RarityGlow {
         id: glow
 
         objectName: "RarityGlow"
         anchors.centerIn: die
         size: root.width * 1.02
-        sprite: "decor/glow"
     }
 
     DieSlot {

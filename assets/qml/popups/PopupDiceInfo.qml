@@ -16,11 +16,10 @@ PopupFrame {
             width: 280
             height: 330
 
-            Picture {
+            RarityGlow {
                 objectName: "RarityGlow"
                 anchors.centerIn: die
                 size: 400
-                sprite: "decor/glow"
             }
 
             Item {

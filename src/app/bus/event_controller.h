@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <source_location>
@@ -25,43 +26,19 @@ template <EventMessage Message, class... Given>
 concept CarriedBy =
     (std::same_as<std::tuple<std::remove_cvref_t<Given>...>, typename EventArguments<Message>::Types>);
 
-// A message that carries nothing, kept as a value where code picks one at run time.
-class BareEvent {
-public:
-    template <EventMessage Message>
-    requires CarriedBy<Message>
-    static constexpr BareEvent Of() { return BareEvent(Message); }
-
-    constexpr EventMessage Message() const { return _message; }
-
-private:
-    constexpr explicit BareEvent(EventMessage message) : _message(message) {}
-
-    EventMessage _message;
-};
-
 class EventController {
 public:
     // The log names a handler by its type and the place of its subscription, `where`.
     template <EventMessage Message, class Owner, class Base, class... Params>
-    requires CarriedBy<Message, Params...>
+    requires std::derived_from<Owner, Base> && CarriedBy<Message, Params...>
     static void AddListener(Owner* owner, void (Base::*handler)(Params...),
                             std::source_location where = std::source_location::current()) {
         Add(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler, where), *owner);
     }
     template <EventMessage Message, class Owner, class Base, class... Params>
-    requires CarriedBy<Message, Params...>
+    requires std::derived_from<Owner, Base> && CarriedBy<Message, Params...>
     static void RemoveListener(Owner* owner, void (Base::*handler)(Params...)) {
         Remove(Message, MakeListener<typename EventArguments<Message>::Packed>(owner, handler, {}));
-    }
-    template <class Owner, class Base>
-    static void AddListener(BareEvent event, Owner* owner, void (Base::*handler)(),
-                            std::source_location where = std::source_location::current()) {
-        Add(event.Message(), MakeListener<std::tuple<>>(owner, handler, where), *owner);
-    }
-    template <class Owner, class Base>
-    static void RemoveListener(BareEvent event, Owner* owner, void (Base::*handler)()) {
-        Remove(event.Message(), MakeListener<std::tuple<>>(owner, handler, {}));
     }
     // Hears the next raise of the value, and no other. Each call is a listener of its own.
     template <EventMessage Message>
@@ -78,10 +55,6 @@ public:
         static_assert(sizeof...(Args) <= 5);
         const typename EventArguments<Message>::Packed packed(arguments...);
         Raise(Message, sizeof...(Args), &packed);
-    }
-    static void Invoke(BareEvent event) {
-        const std::tuple<> packed;
-        Raise(event.Message(), 0, &packed);
     }
 
     static void RemoveAll();

@@ -4,6 +4,7 @@
 //     _subscriptions.Clear();                                                      // in Dispose
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <source_location>
 #include <utility>
@@ -15,16 +16,13 @@ namespace pipfort {
 
 class Subscriptions {
 public:
-    template <EventMessage Message, class Owner, class Handler>
-    void Add(Owner* owner, Handler handler, std::source_location where = std::source_location::current()) {
+    // Takes what EventController::AddListener takes, and is refused here, at the call, when that would be.
+    template <EventMessage Message, class Owner, class Base, class... Params>
+    requires std::derived_from<Owner, Base> && CarriedBy<Message, Params...>
+    void Add(Owner* owner, void (Base::*handler)(Params...),
+             std::source_location where = std::source_location::current()) {
         EventController::AddListener<Message>(owner, handler, where);
         _removals.emplace_back([=] { EventController::RemoveListener<Message>(owner, handler); });
-    }
-    template <class Owner, class Handler>
-    void Add(BareEvent event, Owner* owner, Handler handler,
-             std::source_location where = std::source_location::current()) {
-        EventController::AddListener(event, owner, handler, where);
-        _removals.emplace_back([=] { EventController::RemoveListener(event, owner, handler); });
     }
 
     bool IsEmpty() const { return _removals.empty(); }

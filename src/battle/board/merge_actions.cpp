@@ -14,9 +14,6 @@
 namespace pipfort {
 namespace {
 
-constexpr float kStashFontSize = 50;
-constexpr Color kStashColor = Color::FromRgb(0x9400ff);
-
 // The dropped die when it is of this type, else the other when that is, else null.
 Dice* OfType(DiceType type, Dice& placedDice, Dice& dice) {
     if (placedDice.Type() == type) return &placedDice;
@@ -49,8 +46,8 @@ void StashEffect(Dice& placedDice, Dice& dice) {
     if (!stash) return;
     const float amount = stash->Effect3() * static_cast<float>(GradeSum(DiceType::stash, placedDice, dice));
     GameController::PlusSP(TruncateToInt(amount), placedDice.isPlayer);
-    GameController::InfoPopup("+", amount, kStashFontSize, dice.diceSlot->Owner().WorldPosition(),
-                              kStashColor, false);
+    GameController::InfoPopup("+", amount, kSpGainFontSize, dice.diceSlot->Owner().WorldPosition(),
+                              kSpGainColor, false);
 }
 
 void SummonEffect(Dice& placedDice, Dice& dice) {

@@ -17,14 +17,11 @@ bool Holds(const DiceSlot& slot, DiceType type) {
 
 }  // namespace
 
-DiceLightSkill::DiceLightSkill(Object& owner)
-    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::SpeedAura>(), &Dice::LightTowerSpeedAura) {}
+DiceLightSkill::DiceLightSkill(Object& owner) : DiceAuraOfKind(owner, &Dice::LightTowerSpeedAura) {}
 
-DiceCriticalSkill::DiceCriticalSkill(Object& owner)
-    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::CriticalChanceAura>(), &Dice::CriticalChanceAura) {}
+DiceCriticalSkill::DiceCriticalSkill(Object& owner) : DiceAuraOfKind(owner, &Dice::CriticalChanceAura) {}
 
-DiceKillerSkill::DiceKillerSkill(Object& owner)
-    : DiceAuraSkill(owner, BareEvent::Of<EventMessage::KillChanceAura>(), &Dice::KillChanceAura) {}
+DiceKillerSkill::DiceKillerSkill(Object& owner) : DiceAuraOfKind(owner, &Dice::KillChanceAura) {}
 
 void DiceAuraSkill::OnEnable() {
     StandingSkill::OnEnable();
@@ -54,7 +51,7 @@ void DiceAuraSkill::AcivateAura() {
     if (_isActivated || IsSilenced()) return;
     _isActivated = true;
     _possibleSlots = NeighboursOf(*_dice.diceSlot);
-    _whileActivated.Add(_reapply, this, &DiceAuraSkill::Reapply);
+    HearReapply(_whileActivated);
     Reapply();
 }
 
@@ -62,7 +59,7 @@ void DiceAuraSkill::DeactivateAura() {
     _whileActivated.Clear();
     Apply(0);
     // A neighbour may be in reach of another aura of the kind.
-    EventController::Invoke(_reapply);
+    AskToReapply();
     _possibleSlots.clear();
     _isActivated = false;
 }

@@ -15,11 +15,15 @@ public:
 protected:
     using Setter = void (Dice::*)(float);
 
-    // `reapply` is what asks every aura of this kind to apply itself anew.
-    DiceAuraSkill(Object& owner, BareEvent reapply, Setter setter)
-        : StandingSkill(owner), _reapply(reapply), _setter(setter) {}
+    DiceAuraSkill(Object& owner, Setter setter) : StandingSkill(owner), _setter(setter) {}
+
+    void Reapply();
 
 private:
+    // The bus value of the aura's kind, which asks every aura of the kind to apply itself anew.
+    virtual void HearReapply(Subscriptions& subscriptions) = 0;
+    virtual void AskToReapply() = 0;
+
     void OnEnable() override;
     void OnStart() override { AcivateAura(); }
     void OnDisable() override;
@@ -30,10 +34,8 @@ private:
     void OnDisableSilence();
     void AcivateAura();
     void DeactivateAura();
-    void Reapply();
     void Apply(float value) const;
 
-    const BareEvent _reapply;
     const Setter _setter;
     Subscriptions _whileActivated;
     // Slots and not dice, so that a die that comes later is covered too.
@@ -41,15 +43,28 @@ private:
     bool _isActivated = false;
 };
 
-struct DiceLightSkill final : DiceAuraSkill {
+// An aura whose kind is the bus value `Kind`.
+template <EventMessage Kind>
+class DiceAuraOfKind : public DiceAuraSkill {
+protected:
+    using DiceAuraSkill::DiceAuraSkill;
+
+private:
+    void HearReapply(Subscriptions& subscriptions) final {
+        subscriptions.Add<Kind>(this, &DiceAuraOfKind::Reapply);
+    }
+    void AskToReapply() final { EventController::Invoke<Kind>(); }
+};
+
+struct DiceLightSkill final : DiceAuraOfKind<EventMessage::SpeedAura> {
     explicit DiceLightSkill(Object& owner);
 };
 
-struct DiceCriticalSkill final : DiceAuraSkill {
+struct DiceCriticalSkill final : DiceAuraOfKind<EventMessage::CriticalChanceAura> {
     explicit DiceCriticalSkill(Object& owner);
 };
 
-struct DiceKillerSkill final : DiceAuraSkill {
+struct DiceKillerSkill final : DiceAuraOfKind<EventMessage::KillChanceAura> {
     explicit DiceKillerSkill(Object& owner);
 };
 

@@ -16,8 +16,6 @@ namespace pipfort {
 namespace {
 
 constexpr float kGrowthSeconds = 0.6f;
-constexpr float kGainFontSize = 50;
-constexpr Color kGainColor = Color::FromRgb(0x9400ff);
 constexpr float kBlizzardRadius = 3;
 
 void AddGrowthClip(Object& visual) {
@@ -58,7 +56,7 @@ Routine DiceResourceSkill::Run() {
         const float gain = GradedEffect1(*_dice.Stats());
         GameController::PlusSP(TruncateToInt(gain), _dice.isPlayer);
         // Over the die, also while a finger drags it away from its slot.
-        GameController::InfoPopup("+", gain, kGainFontSize, Owner().WorldPosition(), kGainColor, false);
+        GameController::InfoPopup("+", gain, kSpGainFontSize, Owner().WorldPosition(), kSpGainColor, false);
     }
 }
 

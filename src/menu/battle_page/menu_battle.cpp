@@ -193,8 +193,10 @@ void MenuBattle::InitPvEButton(int pveKeys, int pveMaxKeys, int pveKeysRefreshPe
         return;
     }
     _buyKeysPriceText->SetText(std::to_string(pveKeysRefreshPrice));
-    _pveButton->SetAction(
-        [] { CommonController::ShowPopup<IPopupConfirmActionService>({"MENU_BTN_PVE_BUY_KEYS"}); });
+    _pveButton->SetAction([] {
+        CommonController::ShowPopup<IPopupConfirmActionService>(
+            {IPopupConfirmActionService::Action::BuyPvEKeys});
+    });
     _pveKeysTimerRoutine =
         RoutineController::StartRoutine(PvEKeysTimerRoutine(pveKeysRefreshPeriod), "PvEKeysTimerRoutine");
     RefreshPvEAdButton();
@@ -226,7 +228,9 @@ void MenuBattle::PvEChestProgress(int cur, int max) {
             MainController::PvEChestOpen();
         });
     } else {
-        _pveChestButton->SetAction([] { CommonController::ShowPopup<IPopupChestService>({"ratingLevels"}); });
+        _pveChestButton->SetAction([] {
+            CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::RatingLevels});
+        });
     }
 }
 

@@ -36,9 +36,8 @@ void ShowRarity(const DiceContainer& container, DiceQualityType quality) {
     const int rarity = static_cast<int>(quality);
     if (container.rarityText) container.rarityText->SetTerm(fmt::format("DICE_INFO_RARITY_{}", rarity));
 
-    const std::vector<Color>& colors = DiceRarityColorsSO::Colors();
-    const Color color = rarity >= 1 && rarity <= std::ssize(colors) ? colors[rarity - 1] : kGrey;
-    for (const Ref<Image>& glow : container.rarityGlows) glow->SetColor(color);
+    // The glow takes its colour from the theme.
+    for (const Ref<Image>& glow : container.rarityGlows) glow->Owner().Set("rarity", rarity);
 }
 
 void DropDeadCells(DiceContainers& cells) {

@@ -91,7 +91,7 @@ Routine MainSceneService::InitAdChest() {
     Log::Error("СУНДУК");
     const int level = _characterService.AllAttrs()->ratingLevel;
     const int chestID = _serverService.Tables()->RatingLevels.Items().At(level).chestPVPLose;
-    _popupService.ShowPopup<IPopupChestService>({"adChest", chestID});
+    _popupService.ShowPopup<IPopupChestService>({IPopupChestService::Source::AdChest, chestID});
 }
 
 // --- Attributes
@@ -124,7 +124,7 @@ void MainSceneService::StepTutorial(MainSceneManager& scene) {
     scene.menuBattle->SetButtons();
     if (CurrentTutorialStage() != TutorialStage::FirstPvP) return;
 
-    _popupService.ShowPopup<IPopupInputService>({"Name", DefaultName()});
+    _popupService.ShowPopup<IPopupInputService>({IPopupInputService::Asks::Name, DefaultName()});
     scene.tutorialStartGameText->SetTerm("TUTORIAL_START_PVP");
     scene.tutorialArrow->SetSortOverride(kAboveTheDuelButton);
     scene.tutorialArrow->SetActive(true);

@@ -20,7 +20,7 @@ void BonusItem::TakeButton() {
 }
 
 void BonusItem::OnChestClick() {
-    CommonController::ShowPopup<IPopupChestService>({"dailyReward", chestID});
+    CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::DailyReward, chestID});
 }
 
 }  // namespace pipfort

@@ -76,7 +76,7 @@ void ItemsContainer::Init(const ParloTableRewardsRatingItem& item, const std::ve
 void ItemsContainer::OnClickChest(bool isVIP) {
     if (Side(isVIP).isRewardReceived) return;
     CommonController::ShowPopup<IPopupChestService>(
-        {"ratingReward", Side(isVIP).ChestID(), _index + 1, isVIP});
+        {IPopupChestService::Source::RatingReward, Side(isVIP).ChestID(), _index + 1, isVIP});
 }
 
 void ItemsContainer::GetReward(bool isVIP) {

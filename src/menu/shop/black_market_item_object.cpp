@@ -84,10 +84,12 @@ void BlackMarketItemObject::SetupDice(const BlackMarketItem& item) {
     _nameText->SetTerm(fmt::format("DICE_INFO_NAME_{}", item.itemID));
 
     const int rarity = MainController::GetDiceRarityById(item.itemID);
-    const std::vector<Color>& colors = DiceRarityColorsSO::Colors();
-    if (rarity < 1 || rarity > std::ssize(colors)) return;
+    if (rarity < static_cast<int>(DiceQualityType::common) ||
+        rarity > static_cast<int>(DiceQualityType::legendary))
+        return;
     _rarityFrame->SetEnabled(true);
-    _rarityFrame->SetColor(colors[rarity - 1]);
+    // The frame takes its colour from the theme.
+    _rarityFrame->Owner().Set("rarity", rarity);
     _legendaryFrameImage->SetEnabled(rarity == static_cast<int>(DiceQualityType::legendary));
 }
 

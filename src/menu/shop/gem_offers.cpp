@@ -24,7 +24,7 @@ void ShopChest::Init(const ParloTableChestsLevelsItem& offer, int index) {
 }
 
 void ShopChest::OnClickChest() {
-    CommonController::ShowPopup<IPopupChestService>({"shop", _chestID, _index});
+    CommonController::ShowPopup<IPopupChestService>({IPopupChestService::Source::Shop, _chestID, _index});
 }
 
 void CurrencyExchangeItem::Init(std::shared_ptr<const ParloTableCurrencyConvertItem> item) {
@@ -35,7 +35,8 @@ void CurrencyExchangeItem::Init(std::shared_ptr<const ParloTableCurrencyConvertI
 }
 
 void CurrencyExchangeItem::ExchangeButton() {
-    CommonController::ShowPopup<IPopupConfirmActionService>({"CURRENCY_EXCHANGE", _item->hardMoney});
+    CommonController::ShowPopup<IPopupConfirmActionService>(
+        {IPopupConfirmActionService::Action::CurrencyExchange, _item->hardMoney});
 }
 
 }  // namespace pipfort

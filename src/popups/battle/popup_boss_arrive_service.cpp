@@ -11,15 +11,15 @@ void PopupBossArrive::Init(const std::string& bossName, int waveCount, const Spr
     _bossImage->SetSprite(icon);
 }
 
-void PopupBossArriveService::ShowPopup(const PopupArgs& args) {
-    const int bossIndex = args.At<int>(1);
+void PopupBossArriveService::Show(const Args& args) {
+    const int bossIndex = args.bossIndex;
     if (bossIndex >= 0 && bossIndex < std::ssize(BossIconsStorageSO::BossIcons()))
-        PopupController::ShowPopup(args);
+        PopupController::Show(args);
 }
 
-void PopupBossArriveService::Fill(PopupBossArrive& view, const PopupArgs& args) {
-    const int bossIndex = args.At<int>(1);
-    view.Init(LocalizationController::GetString(fmt::format("BOSS_NAME_{}", bossIndex)), args.At<int>(0),
+void PopupBossArriveService::Fill(PopupBossArrive& view, const Args& args) {
+    const int bossIndex = args.bossIndex;
+    view.Init(LocalizationController::GetString(fmt::format("BOSS_NAME_{}", bossIndex)), args.wave,
               BossIconsStorageSO::BossIcons()[bossIndex]);
 }
 

@@ -26,10 +26,10 @@ public:
     PopupBossArriveService() : PopupController("PopupBoss") {}
 
     // The index may come from the other client; an unknown one shows nothing.
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
-    void Fill(PopupBossArrive& view, const PopupArgs& args) override;
+    void Fill(PopupBossArrive& view, const Args& args) override;
 };
 
 }  // namespace pipfort

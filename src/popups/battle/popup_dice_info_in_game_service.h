@@ -33,7 +33,7 @@ public:
     void Init(Ref<Dice> dice) override;
 
 private:
-    void Fill(PopupDiceInfoInGame& /*view*/, const PopupArgs& args) override { Init(args.At<Ref<Dice>>(0)); }
+    void Fill(PopupDiceInfoInGame& /*view*/, const Args& args) override { Init(args.dice); }
 
     IServerService& _serverService;
     IMatchmakingService& _matchmakingService;

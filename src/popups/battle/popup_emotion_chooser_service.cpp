@@ -2,7 +2,7 @@
 
 namespace pipfort {
 
-void PopupEmotionChooserService::Fill(PopupEmotionChooser& view, const PopupArgs& /*args*/) {
+void PopupEmotionChooserService::Fill(PopupEmotionChooser& view, const Args& /*args*/) {
     for (int id = 0; id < kEmoteCount; ++id) {
         view.emoteButtons[id]->SetAction([this, id] {
             _emoteService.SendEmote(id);

@@ -26,7 +26,7 @@ public:
         : PopupController("PopupEmotionChooser"), _emoteService(emoteService) {}
 
 private:
-    void Fill(PopupEmotionChooser& view, const PopupArgs& args) override;
+    void Fill(PopupEmotionChooser& view, const Args& args) override;
 
     IEmoteService& _emoteService;
 };

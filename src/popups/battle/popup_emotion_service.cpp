@@ -11,9 +11,9 @@ void PopupEmotion::Init(int emoteID, bool isPlayer) {
     Find<Image>("Emote").SetSprite(fmt::format("emotes/{}", emoteID));
 }
 
-void PopupEmotionService::ShowPopup(const PopupArgs& args) {
-    const int emoteID = args.At<int>(0);
-    if (emoteID >= 0 && emoteID < kEmoteCount) PopupController::ShowPopup(args);
+void PopupEmotionService::Show(const Args& args) {
+    const int emoteID = args.emoteID;
+    if (emoteID >= 0 && emoteID < kEmoteCount) PopupController::Show(args);
 }
 
 }  // namespace pipfort

@@ -17,12 +17,10 @@ public:
     PopupEmotionService() : PopupController("PopupEmotion") {}
 
     // An id without a picture shows nothing.
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
-    void Fill(PopupEmotion& view, const PopupArgs& args) override {
-        view.Init(args.At<int>(0), args.At<bool>(1));
-    }
+    void Fill(PopupEmotion& view, const Args& args) override { view.Init(args.emoteID, args.isPlayer); }
 };
 
 }  // namespace pipfort

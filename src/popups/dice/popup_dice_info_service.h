@@ -53,8 +53,8 @@ public:
     void Init(int diceID, int diceLevel, bool isDiceAvailable) override;
 
 private:
-    void Fill(PopupDiceInfo& /*view*/, const PopupArgs& args) override {
-        Init(args.At<int>(0), args.At<int>(1), args.At<bool>(2));
+    void Fill(PopupDiceInfo& /*view*/, const Args& args) override {
+        Init(args.diceID, args.diceLevel, args.isDiceAvailable);
     }
 
     const DiceAttributes* FindEntry(int diceID, int level) const;

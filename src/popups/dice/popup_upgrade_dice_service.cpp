@@ -5,8 +5,8 @@
 
 namespace pipfort {
 
-void PopupUpgradeDiceService::Fill(PopupUpgradeDice& view, const PopupArgs& args) {
-    const int diceID = args.At<int>(0);
+void PopupUpgradeDiceService::Fill(PopupUpgradeDice& view, const Args& args) {
+    const int diceID = args.diceID;
     const CardItem& card = *view.cardItem;
     _diceService.SetDiceContainer(diceID, *card.diceContainer, 0);
     card.Owner().Set("rarity", static_cast<int>(card.diceContainer->Quality()));

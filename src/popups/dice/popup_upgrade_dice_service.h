@@ -22,7 +22,7 @@ public:
         : PopupController("PopupUpgradeDice"), _diceService(diceService) {}
 
 private:
-    void Fill(PopupUpgradeDice& view, const PopupArgs& args) override;
+    void Fill(PopupUpgradeDice& view, const Args& args) override;
 
     IDiceService& _diceService;
 };

@@ -14,7 +14,7 @@ void PopupChooseBattle::Init(bool isPvp) {
 
     _customGameButton->SetAction([isPvp] {
         CommonController::ShowPopup<IPopupInputService>(
-            {"ID", LocalizationController::GetString("ID_INPUT_TEXT"), isPvp});
+            {IPopupInputService::Asks::ID, LocalizationController::GetString("ID_INPUT_TEXT"), isPvp});
     });
     _fastGameButton->SetAction([isPvp] {
         MenuBattle& page = *MainSceneManager::Instance()->menuBattle;

@@ -25,7 +25,7 @@ public:
     PopupChooseBattleService() : PopupController("PopupChooseBattle") {}
 
 private:
-    void Fill(PopupChooseBattle& view, const PopupArgs& args) override { view.Init(args.At<bool>(0)); }
+    void Fill(PopupChooseBattle& view, const Args& args) override { view.Init(args.isPvp); }
 };
 
 }  // namespace pipfort

@@ -32,18 +32,17 @@ PopupInputService::PopupInputService(IMatchmakingService& matchmakingService, IP
       _popupService(popupService),
       _characterService(characterService) {}
 
-void PopupInputService::Fill(PopupInput& view, const PopupArgs& args) {
-    const std::string& mode = args.At<std::string>(0);
-    const std::string& placeholder = args.At<std::string>(1);
+void PopupInputService::Fill(PopupInput& view, const Args& args) {
+    const std::string& placeholder = args.placeholder;
     view.inputField->SetPlaceholder(placeholder);
-    if (mode == "Name") {
+    if (args.asks == Asks::Name) {
         view.closeBt->SetActive(CurrentTutorialStage() != TutorialStage::TrainingMatch);
         view.titleText->SetTerm("NAME_SELECTION");
         view.button->SetAction(WhileAlive([this, placeholder] { ConfirmName(placeholder); }));
-    } else if (mode == "ID") {
+    } else {
         view.Owner().Set("asksForId", true);
         view.titleText->SetTerm("ID_INPUT");
-        view.button->SetAction(WhileAlive([this, isPvp = args.At<bool>(2)] { ConfirmID(isPvp); }));
+        view.button->SetAction(WhileAlive([this, isPvp = args.isPvp] { ConfirmID(isPvp); }));
     }
 }
 

@@ -35,7 +35,7 @@ public:
                       ICharacterService& characterService);
 
 private:
-    void Fill(PopupInput& view, const PopupArgs& args) override;
+    void Fill(PopupInput& view, const Args& args) override;
     void ConfirmName(const std::string& placeholder);
     void ConfirmID(bool isPvp);
 

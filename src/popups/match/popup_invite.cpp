@@ -18,7 +18,7 @@ PopupInviteService::PopupInviteService(IMatchmakingService& matchmakingService, 
       _serverService(serverService),
       _diceService(diceService) {}
 
-void PopupInviteService::Fill(PopupInvite& view, const PopupArgs& /*args*/) {
+void PopupInviteService::Fill(PopupInvite& view, const Args& /*args*/) {
     const InviteModel* held = _matchmakingService.InviteModel();
     const InviteModel invite = held ? *held : InviteModel();
 

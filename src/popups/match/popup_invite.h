@@ -36,7 +36,7 @@ public:
                        IDiceService& diceService);
 
 private:
-    void Fill(PopupInvite& view, const PopupArgs& args) override;
+    void Fill(PopupInvite& view, const Args& args) override;
     int LevelOf(int rating) const;
 
     IMatchmakingService& _matchmakingService;

@@ -13,13 +13,13 @@ PopupMatchSearchingService::PopupMatchSearchingService() : PopupController("Popu
     _subscriptions.Add<EventMessage::OnRelayLeftRoom>(this, &PopupMatchSearchingService::HidePopup);
 }
 
-void PopupMatchSearchingService::ShowPopup(const PopupArgs& args) {
+void PopupMatchSearchingService::Show(const Args& args) {
     // The close of a popup that went with its scene must not hit the new one.
     if (!Popup()) StopIfAny(_closing);
-    PopupController::ShowPopup(args);
+    PopupController::Show(args);
 }
 
-void PopupMatchSearchingService::Fill(pipfort::PopupMatchSearching& view, const PopupArgs& /*args*/) {
+void PopupMatchSearchingService::Fill(pipfort::PopupMatchSearching& view, const Args& /*args*/) {
     view.State(pipfort::PopupMatchSearching::MatchState::MENU_BTN_MATCH_SEARCHING, false);
 }
 

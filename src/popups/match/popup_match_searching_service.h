@@ -12,11 +12,11 @@ public:
     PopupMatchSearchingService();
 
     Ref<pipfort::PopupMatchSearching> PopupMatchSearching() const override { return LiveView(); }
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
     void HidePopup() override;
 
 private:
-    void Fill(pipfort::PopupMatchSearching& view, const PopupArgs& args) override;
+    void Fill(pipfort::PopupMatchSearching& view, const Args& args) override;
     Routine CancelRoutine();
 
     RoutineTaskPtr _closing;

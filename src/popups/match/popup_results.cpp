@@ -68,9 +68,9 @@ PopupResultsService::PopupResultsService(IMatchmakingService& matchmakingService
       _matchmakingService(matchmakingService),
       _characterService(characterService) {}
 
-void PopupResultsService::Fill(PopupResults& view, const PopupArgs& args) {
+void PopupResultsService::Fill(PopupResults& view, const Args& args) {
     LogResult(_matchmakingService);
-    view.SetOutcome(args.At<bool>(0));
+    view.SetOutcome(args.isWin);
     const PlayerSummary user = SummarizeUser(_matchmakingService, _characterService);
     if (CurrentTutorialStage() <= TutorialStage::TrainingMatch) {
         view.userItem->Init({.name = "User", .deck = user.deck, .avatarID = user.avatarID});
@@ -110,7 +110,7 @@ PopupResultsPVEService::PopupResultsPVEService(IMatchmakingService& matchmakingS
       _matchmakingService(matchmakingService),
       _characterService(characterService) {}
 
-void PopupResultsPVEService::Fill(PopupResultsPVE& view, const PopupArgs& /*args*/) {
+void PopupResultsPVEService::Fill(PopupResultsPVE& view, const Args& /*args*/) {
     view.SetInfo(_matchmakingService.GameFinish().maxWave);
     view.user->Init(SummarizeUser(_matchmakingService, _characterService));
     if (const auto partner = SummarizeOpponent(_matchmakingService)) view.partner->Init(*partner);

@@ -36,7 +36,7 @@ public:
     PopupResultsService(IMatchmakingService& matchmakingService, ICharacterService& characterService);
 
 private:
-    void Fill(PopupResults& view, const PopupArgs& args) override;
+    void Fill(PopupResults& view, const Args& args) override;
 
     IMatchmakingService& _matchmakingService;
     ICharacterService& _characterService;
@@ -67,7 +67,7 @@ public:
     PopupResultsPVEService(IMatchmakingService& matchmakingService, ICharacterService& characterService);
 
 private:
-    void Fill(PopupResultsPVE& view, const PopupArgs& args) override;
+    void Fill(PopupResultsPVE& view, const Args& args) override;
 
     IMatchmakingService& _matchmakingService;
     ICharacterService& _characterService;

@@ -54,8 +54,8 @@ void PopupChatMessageService::HidePopup() {
     StopIfAny(_pveKeysTimerRoutine);
 }
 
-void PopupChatMessageService::Fill(PopupChatMessage& view, const PopupArgs& args) {
-    _messageModel = args.At<ChatMessagePtr>(0);
+void PopupChatMessageService::Fill(PopupChatMessage& view, const Args& args) {
+    _messageModel = args.message;
     view.Init(*_messageModel);
     SetupButtons(view);
 }
@@ -108,8 +108,9 @@ void PopupChatMessageService::UpdatePveButton() {
     }
 
     view->buyKeysPriceText->SetText(std::to_string(_characterService.PvEKeysRefreshPrice()));
-    view->pveButton->SetAction(WhileAlive(
-        [this] { _popupService.ShowPopup<IPopupConfirmActionService>({"MENU_BTN_PVE_BUY_KEYS"}); }));
+    view->pveButton->SetAction(WhileAlive([this] {
+        _popupService.ShowPopup<IPopupConfirmActionService>({IPopupConfirmActionService::Action::BuyPvEKeys});
+    }));
     _pveKeysTimerRoutine =
         RoutineController::StartRoutine(PvEKeysTimerRoutine(view), "PvEKeysTimerRoutinePopup");
     OnRewardAdAvailabilityChange();

@@ -54,7 +54,7 @@ public:
     void HidePopup() override;
 
 private:
-    void Fill(PopupChatMessage& view, const PopupArgs& args) override;
+    void Fill(PopupChatMessage& view, const Args& args) override;
     void SetupButtons(PopupChatMessage& view);
     void SetInviteButtonAction(Button& button, bool isPvP);
     void OpenProfile();

@@ -31,9 +31,8 @@ public:
     PopupChooseAccountService() : PopupController("PopupChooseAccount") {}
 
 private:
-    void Fill(PopupChooseAccount& view, const PopupArgs& args) override {
-        view.Init(args.At<std::string>(0), args.At<std::string>(1),
-                  args.At<std::shared_ptr<BindProvider>>(2));
+    void Fill(PopupChooseAccount& view, const Args& args) override {
+        view.Init(args.name, args.level, args.provider);
     }
 };
 

@@ -17,7 +17,7 @@ PopupChooseAvatarService::PopupChooseAvatarService(ICharacterService& characterS
     _subscriptions.Add<EventMessage::OnAvatarChanged>(this, &PopupChooseAvatarService::Refresh);
 }
 
-void PopupChooseAvatarService::Fill(PopupChooseAvatar& view, const PopupArgs& /*args*/) {
+void PopupChooseAvatarService::Fill(PopupChooseAvatar& view, const Args& /*args*/) {
     for (int id = 0; id < PopupChooseAvatar::kChoiceCount; ++id) {
         if (id != kSocialPhotoAvatarID) view.Avatars[id]->SetSprite(AvatarStorageSO::ForAvatarId(id));
         view.Toggles[id]->changed.Subscribe(this, [this, id](bool isOn) {

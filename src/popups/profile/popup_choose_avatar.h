@@ -34,7 +34,7 @@ public:
     explicit PopupChooseAvatarService(ICharacterService& characterService);
 
 private:
-    void Fill(PopupChooseAvatar& view, const PopupArgs& args) override;
+    void Fill(PopupChooseAvatar& view, const Args& args) override;
     void Refresh();
     void PutPhoto(const Sprite& photo);
     void Pick(int avatarID);

@@ -90,7 +90,8 @@ Routine PopupUserInfo::CenterScale() {
 }
 
 void PopupUserInfo::RenameButton() {
-    CommonController::ShowPopup<IPopupInputService>({"Name", _userNameText->GetText()});
+    CommonController::ShowPopup<IPopupInputService>(
+        {IPopupInputService::Asks::Name, _userNameText->GetText()});
 }
 
 void PopupUserInfo::AvatarButton() {
@@ -98,7 +99,7 @@ void PopupUserInfo::AvatarButton() {
 }
 
 void PopupUserInfo::ResetRatingButton() {
-    CommonController::ShowPopup<IPopupConfirmActionService>({"RESET_RATE"});
+    CommonController::ShowPopup<IPopupConfirmActionService>({IPopupConfirmActionService::Action::ResetRate});
 }
 
 PopupUserInfoService::PopupUserInfoService(IServerService& serverService, ICharacterService& characterService)
@@ -108,10 +109,10 @@ PopupUserInfoService::PopupUserInfoService(IServerService& serverService, IChara
     _subscriptions.Add<EventMessage::OnAvatarChanged>(this, &PopupUserInfoService::FillOwnAvatar);
 }
 
-void PopupUserInfoService::ShowPopup(const PopupArgs& args) {
+void PopupUserInfoService::Show(const Args& args) {
     if (Popup()) return;
-    _isSelf = args.At<bool>(0);
-    if (!_isSelf) return RequestOther(args.At<int>(1), args.At<std::string>(2));
+    _isSelf = args.isSelf;
+    if (!_isSelf) return RequestOther(args.userID, args.name);
 
     MakePopup();
     // Before the first attributes it waits for them behind its preloader.

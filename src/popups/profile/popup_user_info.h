@@ -64,7 +64,7 @@ public:
 
     PopupUserInfoService(IServerService& serverService, ICharacterService& characterService);
 
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
     Ref<PopupUserInfo> OwnView() const;

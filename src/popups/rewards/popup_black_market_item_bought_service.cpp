@@ -55,9 +55,9 @@ PopupBlackMarketItemBoughtService::PopupBlackMarketItemBoughtService(IServerServ
     _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupBlackMarketItemBoughtService::SetPopup);
 }
 
-void PopupBlackMarketItemBoughtService::ShowPopup(const PopupArgs& args) {
+void PopupBlackMarketItemBoughtService::Show(const Args& args) {
     if (Popup()) return;
-    _baseReward = args.At<BaseReward>(0);
+    _baseReward = args.reward;
     MakePopup();
 }
 

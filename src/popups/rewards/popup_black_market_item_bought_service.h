@@ -36,7 +36,7 @@ public:
     using Dependencies = Inject<IServerService, ICharacterService>;
     PopupBlackMarketItemBoughtService(IServerService& serverService, ICharacterService& characterService);
 
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
     void SetPopup();

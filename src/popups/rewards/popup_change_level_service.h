@@ -17,9 +17,7 @@ public:
     PopupChangeLevelService() : PopupController("PopupChangeLevel") {}
 
 private:
-    void Fill(PopupChangeLevel& view, const PopupArgs& args) override {
-        view.Init(args.At<int>(0), args.At<int>(1));
-    }
+    void Fill(PopupChangeLevel& view, const Args& args) override { view.Init(args.oldLevel, args.newLevel); }
 };
 
 }  // namespace pipfort

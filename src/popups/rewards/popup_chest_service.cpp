@@ -18,6 +18,8 @@
 namespace pipfort {
 namespace {
 
+using Source = IPopupChestService::Source;
+
 constexpr std::string_view kRarityKey = "cardsRarity";
 constexpr std::size_t kDicePrefixLength = 4;
 constexpr float kCertain = 100;
@@ -55,8 +57,8 @@ ChestContents::ChestContents(const ParloTableChestsItem& chest,
 void PopupChest::Init(const TableRows<ParloTableTowersTypesItem>& towerTypes,
                       const ParloTableChestsItem& chest, ChestRequest request) {
     _request = std::move(request);
-    const bool isForAd = _request.requestType == "adChest";
-    const bool hasPrice = isForAd || _request.requestType == "shop";
+    const bool isForAd = _request.source == Source::AdChest;
+    const bool hasPrice = isForAd || _request.source == Source::Shop;
     Find("PriceButton").SetActive(hasPrice);
     Find("OkButton").SetActive(!hasPrice);
     Find<Button>(hasPrice ? "PriceButton" : "OkButton").SetAction(this, &PopupChest::OpenChest);
@@ -84,11 +86,13 @@ void PopupChest::ShowRow(const std::string& name, const std::string& amount) con
 }
 
 void PopupChest::OpenChest() {
-    const std::string& type = _request.requestType;
-    if (type == "shop") MainController::ChestBuy(_request.index);
-    if (type == "adChest") AdController::ShowRewardedAd(MainController::AdChestOpen);
-    if (type == "ratingReward") MainController::GetRatingReward(_request.index, _request.isVIP);
-    if (type == "dailyReward") CommonController::LogicIncVar("login", kDailyBonusTreeID);
+    switch (_request.source) {
+        case Source::Shop: return MainController::ChestBuy(_request.index);
+        case Source::AdChest: return AdController::ShowRewardedAd(MainController::AdChestOpen);
+        case Source::RatingReward: return MainController::GetRatingReward(_request.index, _request.isVIP);
+        case Source::DailyReward: return CommonController::LogicIncVar("login", kDailyBonusTreeID);
+        case Source::RatingLevels: return;
+    }
 }
 
 // --- The controller
@@ -102,14 +106,14 @@ PopupChestService::PopupChestService(IServerService& serverService, ICharacterSe
     _subscriptions.Add<EventMessage::OnSceneUnloaded>(this, &PopupChestService::OnSceneUnloaded);
 }
 
-void PopupChestService::ShowPopup(const PopupArgs& args) {
+void PopupChestService::Show(const Args& args) {
     if (Popup()) return;
     _showRoutine = RoutineController::StartRoutine(ShowPopupRoutine(args), "ShowPopupRoutine");
 }
 
-Routine PopupChestService::ShowPopupRoutine(PopupArgs args) {
+Routine PopupChestService::ShowPopupRoutine(Args args) {
     while (_popupService.GetPopup<IPopupChangeLevelService>()->Popup()) co_await NextFrame();
-    PopupController::ShowPopup(args);
+    PopupController::Show(args);
 }
 
 // The level's popup goes with the menu, which would let a waiting show through into the battle.
@@ -117,29 +121,24 @@ void PopupChestService::OnSceneUnloaded(int scene) {
     if (scene == kMainSceneIndex) StopIfAny(_showRoutine);
 }
 
-void PopupChestService::Fill(PopupChest& view, const PopupArgs& args) {
+void PopupChestService::Fill(PopupChest& view, const Args& args) {
     const auto tables = _serverService.Tables();
     const ChestRequest request = ReadRequest(args);
     view.Init(tables->TowersTypes.Items(), tables->Chests.Items().At(request.chestID), request);
 }
 
-ChestRequest PopupChestService::ReadRequest(const PopupArgs& args) const {
+ChestRequest PopupChestService::ReadRequest(const Args& args) const {
     const auto tables = _serverService.Tables();
     const auto attributes = _characterService.AllAttrs();
     const int level = attributes ? attributes->ratingLevel : 1;
 
-    ChestRequest request;
-    const std::string& type = request.requestType = args.At<std::string>(0);
-    request.chestID =
-        type == "ratingLevels" ? tables->RatingLevels.Items().At(level).chestPVE : args.At<int>(1);
-    if (type == "shop") {
-        request.index = args.At<int>(2);
+    ChestRequest request{args};
+    if (request.source == Source::RatingLevels)
+        request.chestID = tables->RatingLevels.Items().At(level).chestPVE;
+    if (request.source == Source::Shop) {
         request.price = std::to_string(ShopChestOffers(*tables, level).at(request.index - 1)->price);
-    } else if (type == "adChest") {
+    } else if (request.source == Source::AdChest) {
         request.price = LocalizationController::GetString("GET_REWARD");
-    } else if (type == "ratingReward") {
-        request.index = args.At<int>(2);
-        request.isVIP = args.At<bool>(3);
     }
     return request;
 }

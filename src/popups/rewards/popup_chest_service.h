@@ -26,12 +26,8 @@ struct ChestContents {
     std::array<std::string, 4> cards;  // By rarity - 1.
 };
 
-struct ChestRequest {
-    std::string requestType;
-    int chestID = 0;
-    // The offer's number in the shop, or the step of the rating road.
-    int index = 0;
-    bool isVIP = false;
+// The request as it was made, with the chest of the rating level found.
+struct ChestRequest : IPopupChestService::Args {
     std::string price;
 };
 
@@ -57,12 +53,12 @@ public:
                       IPopupService& popupService);
 
     // Waits while the change of level is on the screen; a later request replaces a waiting one.
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
-    Routine ShowPopupRoutine(PopupArgs args);
-    void Fill(PopupChest& view, const PopupArgs& args) override;
-    ChestRequest ReadRequest(const PopupArgs& args) const;
+    Routine ShowPopupRoutine(Args args);
+    void Fill(PopupChest& view, const Args& args) override;
+    ChestRequest ReadRequest(const Args& args) const;
     void OnSceneUnloaded(int scene);
 
     IServerService& _serverService;

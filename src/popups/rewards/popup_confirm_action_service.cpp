@@ -21,16 +21,17 @@ PopupConfirmActionService::PopupConfirmActionService(ICharacterService& characte
       _characterService(characterService),
       _popupService(popupService) {}
 
-void PopupConfirmActionService::Fill(PopupConfirmAction& view, const PopupArgs& args) {
-    const std::string& key = args.At<std::string>(0);
-    if (key == "CURRENCY_EXCHANGE") {
-        const int gems = args.At<int>(1);
-        view.Init(key, "icons/coin", gems, [this, gems] { _characterService.CurrencyExchange(gems); });
-    } else if (key == "RESET_RATE") {
-        view.Init(key, "icons/trophy", _characterService.ResetRatePrice(),
-                  [this] { _characterService.UserResetRate(); });
-    } else if (key == "MENU_BTN_PVE_BUY_KEYS") {
-        view.Init(key, "icons/key", _characterService.PvEKeysRefreshPrice(), [this] { BuyPvEKeys(); });
+void PopupConfirmActionService::Fill(PopupConfirmAction& view, const Args& args) {
+    switch (args.action) {
+        case Action::CurrencyExchange:
+            return view.Init("CURRENCY_EXCHANGE", "icons/coin", args.hardMoney,
+                             [this, gems = args.hardMoney] { _characterService.CurrencyExchange(gems); });
+        case Action::ResetRate:
+            return view.Init("RESET_RATE", "icons/trophy", _characterService.ResetRatePrice(),
+                             [this] { _characterService.UserResetRate(); });
+        case Action::BuyPvEKeys:
+            return view.Init("MENU_BTN_PVE_BUY_KEYS", "icons/key", _characterService.PvEKeysRefreshPrice(),
+                             [this] { BuyPvEKeys(); });
     }
 }
 

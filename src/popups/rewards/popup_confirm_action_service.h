@@ -1,5 +1,4 @@
-// Asks before gems are spent on coins, on co-op keys or on a reset of the rating. The key of the question
-// also chooses what the confirmation does.
+// Asks before gems are spent on coins, on co-op keys or on a reset of the rating.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -24,7 +23,7 @@ public:
     PopupConfirmActionService(ICharacterService& characterService, IPopupService& popupService);
 
 private:
-    void Fill(PopupConfirmAction& view, const PopupArgs& args) override;
+    void Fill(PopupConfirmAction& view, const Args& args) override;
     void BuyPvEKeys();
 
     ICharacterService& _characterService;

@@ -52,7 +52,7 @@ PopupDailyBonusService::PopupDailyBonusService(ICharacterService& characterServi
       _characterService(characterService),
       _serverService(serverService) {}
 
-void PopupDailyBonusService::ShowPopup(const PopupArgs& /*args*/) {
+void PopupDailyBonusService::Show(const Args& /*args*/) {
     if (Popup()) return;
     MakePopup();
     Setup();

@@ -40,7 +40,7 @@ public:
     using Dependencies = Inject<ICharacterService, IServerService>;
     PopupDailyBonusService(ICharacterService& characterService, IServerService& serverService);
 
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
     // Fills the live popup, and shows it once it is laid out.
     void Setup() override;
 

@@ -12,10 +12,10 @@ PopupOpenChestService::PopupOpenChestService(IServerService& serverService,
     _subscriptions.Add<EventMessage::OnGetUserInfo>(this, &PopupOpenChestService::SetPopup);
 }
 
-void PopupOpenChestService::ShowPopup(const PopupArgs& args) {
+void PopupOpenChestService::Show(const Args& args) {
     if (Popup()) return;
-    _chestReward = args.At<ChestReward>(0);
-    _chestImageID = args.At<int>(1);
+    _chestReward = args.chestReward;
+    _chestImageID = args.imageIndex;
     if (!_chestReward.rewards.empty()) MakePopup();
 }
 

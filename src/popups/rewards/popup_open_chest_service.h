@@ -16,7 +16,7 @@ public:
     PopupOpenChestService(IServerService& serverService, ICharacterService& characterService);
 
     // A chest without cards opens no popup.
-    void ShowPopup(const PopupArgs& args) override;
+    void Show(const Args& args) override;
 
 private:
     void SetPopup();

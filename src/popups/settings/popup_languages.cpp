@@ -20,7 +20,7 @@ PopupLanguages::PopupLanguages(Object& owner) : Component(owner) {
     }
 }
 
-void PopupLanguagesService::Fill(PopupLanguages& view, const PopupArgs& /*args*/) {
+void PopupLanguagesService::Fill(PopupLanguages& view, const Args& /*args*/) {
     for (std::size_t i = 0; i < view.togglesList.size(); ++i) {
         const Language& language = Localization::Languages().at(i);
         Toggle& toggle = *view.togglesList[i];

@@ -23,7 +23,7 @@ public:
     PopupLanguagesService() : PopupController("PopupLanguages") {}
 
 private:
-    void Fill(PopupLanguages& view, const PopupArgs& args) override;
+    void Fill(PopupLanguages& view, const Args& args) override;
 };
 
 }  // namespace pipfort

@@ -55,7 +55,7 @@ void PopupOptions::HideSocialLogin() {
     _fbReward->SetActive(false);
 }
 
-void PopupOptionsService::Fill(PopupOptions& view, const PopupArgs& /*args*/) {
+void PopupOptionsService::Fill(PopupOptions& view, const Args& /*args*/) {
     view.Init(IsOn(Prefs::OPTIONS_MUSIC), IsOn(Prefs::OPTIONS_SOUND), IsOn(Prefs::NOTIFY_TOGGLE),
               IsOn(Prefs::OPTIONS_CUSTOM_GAME));
 }

@@ -28,7 +28,7 @@ public:
     PopupOptionsService() : PopupController("PopupOptions") {}
 
 private:
-    void Fill(PopupOptions& view, const PopupArgs& args) override;
+    void Fill(PopupOptions& view, const Args& args) override;
 };
 
 }  // namespace pipfort

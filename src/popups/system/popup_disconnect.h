@@ -21,7 +21,7 @@ public:
     PopupDisconnectService() : PopupController("PopupDisconnectWindow") {}
 
 private:
-    void Fill(PopupDisconnect& view, const PopupArgs& /*args*/) override { view.Init(); }
+    void Fill(PopupDisconnect& view, const Args& /*args*/) override { view.Init(); }
 };
 
 }  // namespace pipfort

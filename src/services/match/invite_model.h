@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "api/declared_fields.h"
 #include "api/records/user_info_model.h"
-#include "battle/records/json_record.h"
 
 namespace pipfort {
 
 // clang-format off
 struct InviteModel : BaseResponseModel {
-    PIPFORT_JSON_RECORD(InviteModel,
+    PIPFORT_FIELDS(
         (bool, isPvp),
         (int, userID),  // The other player, whom the next five fields describe.
         (std::vector<int>, deck),

@@ -9,7 +9,6 @@
 #include "net/net_log.h"
 #include "popups/i_popup_service.h"
 #include "services/match/matchmaking_service.h"
-#include "services/match/message_reader.h"
 #include "services/startup/i_server_service.h"
 
 namespace pipfort {
@@ -52,8 +51,9 @@ void MatchmakingService::PrivateInvite(int userID, bool isPvP) {
     _serverService.Api()->Action().PrivateInvite(userID, isPvP, WhileAlive(onAnswer));
 }
 
-std::optional<InviteModel> MatchmakingService::ReadAwaitedAnswer(const Record& data) const {
-    auto answer = ReadMessage<pipfort::InviteModel>(data);
+std::optional<InviteModel> MatchmakingService::ReadAwaitedAnswer(
+    const Incoming<pipfort::InviteModel>& message) const {
+    auto answer = message.model;
     if (!answer) return std::nullopt;
     if (answer->errorCode != kErrorCodeOk) {
         Log::Error("{}", answer->errorCode);
@@ -62,30 +62,30 @@ std::optional<InviteModel> MatchmakingService::ReadAwaitedAnswer(const Record& d
     return answer->userID == _expectedUserID && IsFresh(*answer) ? answer : std::nullopt;
 }
 
-void MatchmakingService::OnPrivateAccepted(const Record& data) {
-    auto answer = ReadAwaitedAnswer(data);
+void MatchmakingService::OnPrivateAccepted(const Incoming<pipfort::InviteModel>& message) {
+    auto answer = ReadAwaitedAnswer(message);
     if (!answer) return;
     _invite = std::move(answer);
     StartSearchInMenu(_expectedPvP, _invite->gameID);
 }
 
-void MatchmakingService::OnPrivateRefused(const Record& data) {
-    if (ReadAwaitedAnswer(data) && _matchState == MatchState::CustomGame) {
+void MatchmakingService::OnPrivateRefused(const Incoming<pipfort::InviteModel>& message) {
+    if (ReadAwaitedAnswer(message) && _matchState == MatchState::CustomGame) {
         EndSearch(SearchState::MENU_BTN_MATCH_USER_REFUSED);
     }
 }
 
 // --- Being invited
 
-void MatchmakingService::OnPrivateInvited(const Record& data) {
-    auto invite = ReadMessage<pipfort::InviteModel>(data);
+void MatchmakingService::OnPrivateInvited(const Incoming<pipfort::InviteModel>& message) {
+    auto invite = message.model;
     if (!invite) return;
     const bool isBusy =
         _isInvited || _isMatchmakingStarted || !MainSceneManager::Instance() || IsLocalMatch();
     if (isBusy || Preferences::GetInt(Prefs::OPTIONS_CUSTOM_GAME, 1) == 0) {
         return InviteCancel(_isInvited, invite->userID, invite->gameID);
     }
-    Log::Error("{}", MaskedJson(data));
+    Log::Error("{}", MaskedJson(message.data));
     if (invite->errorCode != kErrorCodeOk || !IsFresh(*invite)) return;
     _isInvited = true;
     _invite = std::move(invite);

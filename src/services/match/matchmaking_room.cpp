@@ -21,7 +21,6 @@
 #include "popups/i_popup_service.h"
 #include "services/match/match_decks.h"
 #include "services/match/matchmaking_service.h"
-#include "services/match/message_reader.h"
 
 namespace pipfort {
 namespace {
@@ -45,38 +44,37 @@ std::string OwnerRegion(const RoomDataModel& room) {
 
 void MatchmakingService::OnRoomResponse(const Record& data, bool /*original*/) {
     Log::Info("<color=green>[OnRoomResponse]: </color>OnRoomResponse {}", MaskedJson(data));
-    const std::string type = data->SafeGetString("type");
-    const std::string errorCode = ErrorCodeOf(data);
-    if (type == "user.login" && errorCode == "userDisconnecting") {
+    _roomMessages.Route(data);
+}
+
+void MatchmakingService::OnRoomLogin(const Incoming<>& message) {
+    const std::string& errorCode = message.errorCode;
+    if (errorCode == "userDisconnecting") {
         Log::Error("userDisconnecting");
         RoutineController::StartRoutine(TryToReconnectRoutine(), "TryToReconnectRoutine");
-    } else if (type == "user.login" && errorCode == "wrongToken") {
+    } else if (errorCode == "wrongToken") {
         Log::Error("wrongToken");
-    } else if (type == "kit/room.join") {
-        OnRoomJoin(data);
-    } else if (type == "kit/room.event") {
-        OnRoomEvent(errorCode, data->SafeGetString("actionID"));
-    } else if (type == "game.finish") {
-        OnFinishRoomResponse(data);
-    } else if (type == "kit/room.dead" && !_isGameOver) {
-        RecoverFromWrongState();
     }
+}
+
+void MatchmakingService::OnRoomDead(const Incoming<>& /*message*/) {
+    if (!_isGameOver) RecoverFromWrongState();
 }
 
 // --- Into the realtime room
 
-void MatchmakingService::OnRoomJoin(const Record& data) {
-    const std::string errorCode = ErrorCodeOf(data);
+void MatchmakingService::OnRoomJoin(const Incoming<RoomDataModel>& message) {
+    const std::string& errorCode = message.errorCode;
     if (errorCode == "wrongState") return Log::Info("{}OnRoomJoin => wrongState", kTag);
     if (errorCode == "roomNotFound") {
         Log::Error("roomNotFound");
         return RecoverFromWrongState();
     }
     if (errorCode != kErrorCodeOk) return;
-    const std::string actionID = data->SafeGetString("actionID");
+    const std::string& actionID = message.actionID;
     if (actionID != "game.join") return Log::Error("{}", actionID);
 
-    auto room = ReadMessage<RoomDataModel>(data);
+    auto room = message.model;
     if (!room || room->users.size() < 2) return RecoverFromWrongState();
     _roomData = std::move(room);
     EnterRoom();
@@ -203,7 +201,9 @@ void MatchmakingService::OnMasterClientSwitched(const std::string& userId) {
     }
 }
 
-void MatchmakingService::OnRoomEvent(const std::string& errorCode, const std::string& actionID) {
+void MatchmakingService::OnRoomEvent(const Incoming<>& message) {
+    const std::string& errorCode = message.errorCode;
+    const std::string& actionID = message.actionID;
     if (errorCode == kErrorCodeOk && actionID == "game.ready") {
         Log::Error("game.ready");
         EventController::Invoke<EventMessage::StartGame>();
@@ -251,23 +251,23 @@ void MatchmakingService::GameOver() {
     _isGameOver = true;
 }
 
-void MatchmakingService::OnFinishRoomResponse(const Record& data) {
-    Log::Error("OnFinishRoomResponse {}", MaskedJson(data));
+void MatchmakingService::OnFinishRoomResponse(const Incoming<RoomFinishModel>& message) {
+    Log::Error("OnFinishRoomResponse {}", MaskedJson(message.data));
     _isGameOver = true;
-    _roomFinish = ReadMessage<RoomFinishModel>(data).value_or(RoomFinishModel());
+    _roomFinish = message.model.value_or(RoomFinishModel());
 }
 
-void MatchmakingService::OnFinishGameResponse(const Record& data) {
-    if (IsLocalMatch()) return;
+void MatchmakingService::OnFinishGameResponse(const Incoming<GameFinishModel>& message) {
+    if (message.errorCode != kErrorCodeOk || IsLocalMatch()) return;
     if (SceneManager::ActiveScene().name != kGameSceneName) {
         if (Realtime().InRoom())
-            RoutineController::StartRoutine(EarlyResultRoutine(data), "EarlyResultRoutine");
+            RoutineController::StartRoutine(EarlyResultRoutine(message), "EarlyResultRoutine");
         return;
     }
     EventController::Invoke<EventMessage::GameOver>();
-    Log::Error("OnFinishGameResponse {}", MaskedJson(data));
+    Log::Error("OnFinishGameResponse {}", MaskedJson(message.data));
     // Even a result that cannot be read gets its popup, which is the way back to the menu.
-    _gameFinish = ReadMessage<GameFinishModel>(data).value_or(GameFinishModel());
+    _gameFinish = message.model.value_or(GameFinishModel());
     Preferences::DeleteKey(Prefs::RECONNECT);
 
     if (_gameMode == GameMode::PvE) {
@@ -279,9 +279,9 @@ void MatchmakingService::OnFinishGameResponse(const Record& data) {
 }
 
 // The match has ended while its scene is loading. Without the result there would be no way out of that scene.
-Routine MatchmakingService::EarlyResultRoutine(Record data) {
+Routine MatchmakingService::EarlyResultRoutine(Incoming<GameFinishModel> message) {
     while (_roomClient && SceneManager::ActiveScene().name != kGameSceneName) co_await NextFrame();
-    if (_roomClient) OnFinishGameResponse(data);
+    if (_roomClient) OnFinishGameResponse(message);
 }
 
 }  // namespace pipfort

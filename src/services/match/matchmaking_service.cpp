@@ -13,7 +13,6 @@
 #include "menu/main/tutorial_stage.h"
 #include "net/answer.h"
 #include "popups/i_popup_service.h"
-#include "services/match/message_reader.h"
 #include "services/startup/i_server_service.h"
 #include "services/startup/room_client.h"
 
@@ -47,6 +46,21 @@ MatchmakingService::MatchmakingService(IServerService& serverService, IRelayServ
     _subscriptions.Add<EventMessage::GameOver>(this, &Self::GameOver);
     _subscriptions.Add<EventMessage::OnMasterClientSwitched>(this, &Self::OnMasterClientSwitched);
     _subscriptions.Add<EventMessage::OnPvPBusted>(this, &Self::OnPvPBusted);
+
+    using namespace server_message;
+    _serverMessages.On(kMatchmakingStart, this, &Self::OnMatchmakingStart);
+    _serverMessages.On(kMatchmakingAdd, this, &Self::OnMatchmakingAdd);
+    _serverMessages.On(kMatchmakingRemove, this, &Self::OnMatchmakingRemove);
+    _serverMessages.On(kPrivateInvited, this, &Self::OnPrivateInvited);
+    _serverMessages.On(kPrivateAccepted, this, &Self::OnPrivateAccepted);
+    _serverMessages.On(kPrivateRefused, this, &Self::OnPrivateRefused);
+    _serverMessages.On(kGameFinish, this, &Self::OnFinishGameResponse);
+
+    _roomMessages.On(room_message::kUserLogin, this, &Self::OnRoomLogin);
+    _roomMessages.On(room_message::kRoomJoin, this, &Self::OnRoomJoin);
+    _roomMessages.On(room_message::kRoomEvent, this, &Self::OnRoomEvent);
+    _roomMessages.On(room_message::kGameFinish, this, &Self::OnFinishRoomResponse);
+    _roomMessages.On(room_message::kRoomDead, this, &Self::OnRoomDead);
 }
 
 void MatchmakingService::Dispose() {
@@ -56,23 +70,14 @@ void MatchmakingService::Dispose() {
 }
 
 void MatchmakingService::ProcessParloMessage(const Record& data, bool /*original*/) {
-    const std::string type = data->SafeGetString("type");
-    const std::string errorCode = ErrorCodeOf(data);
-    if (type == "kit/matchmaking.start" && errorCode == kErrorCodeOk) {
-        OnMatchmakingStart(data);
-    } else if (type == "kit/matchmaking.add" && (errorCode == "wrongState" || errorCode == "notEnoughKeys")) {
+    _serverMessages.Route(data);
+}
+
+void MatchmakingService::OnMatchmakingAdd(const Incoming<>& message) {
+    const std::string& errorCode = message.errorCode;
+    if (errorCode == "wrongState" || errorCode == "notEnoughKeys") {
         RecoverFromWrongState();
         Log::Info("{}{}", kTag, errorCode == "wrongState" ? "WrongState" : "NotEnoughKeys");
-    } else if (type == "kit/matchmaking.remove") {
-        OnMatchmakingRemove(errorCode);
-    } else if (type == "private.invited") {
-        OnPrivateInvited(data);
-    } else if (type == "private.accepted") {
-        OnPrivateAccepted(data);
-    } else if (type == "private.refused") {
-        OnPrivateRefused(data);
-    } else if (type == "game.finish" && errorCode == kErrorCodeOk) {
-        OnFinishGameResponse(data);
     }
 }
 
@@ -143,7 +148,8 @@ void MatchmakingService::MatchmakingRemove() {
     }
 }
 
-void MatchmakingService::OnMatchmakingRemove(const std::string& errorCode) {
+void MatchmakingService::OnMatchmakingRemove(const Incoming<>& message) {
+    const std::string& errorCode = message.errorCode;
     if (_isGameStarted) return;
     Log::Error("OnMatchmakingRemove");
     if (errorCode != kErrorCodeOk) return;
@@ -157,11 +163,12 @@ void MatchmakingService::OnMatchmakingRemove(const std::string& errorCode) {
     EndSearch(SearchState::MENU_BTN_MATCH_CANCEL);
 }
 
-void MatchmakingService::OnMatchmakingStart(const Record& data) {
+void MatchmakingService::OnMatchmakingStart(const Incoming<MatchSettingsModel>& message) {
+    if (message.errorCode != kErrorCodeOk) return;
     ShowSearchState(_isReconnect ? SearchState::MENU_BTN_MATCH_REJOIN : SearchState::MENU_BTN_MATCH_FOUND);
     if (!_isReconnect && _isMatchmakingStopped) return RequestLogout();
 
-    auto settings = ReadMessage<MatchSettingsModel>(data);
+    auto settings = message.model;
     if (!settings || settings->users.empty() || (!_isReconnect && settings->users[0].isPvp != _expectedPvP)) {
         RequestLogout();
         return EndSearch(SearchState::MENU_BTN_MATCH_NOT_FOUND);

@@ -8,6 +8,7 @@
 #include "popups/match/popup_match_searching.h"
 #include "services/match/i_matchmaking_service.h"
 #include "services/match/invite_model.h"
+#include "services/startup/server_messages.h"
 #include "services/startup/server_module.h"
 
 namespace pipfort {
@@ -79,8 +80,9 @@ private:
     void OnPvPBusted() { _isPvPBusted = true; }
 
     // The queue.
-    void OnMatchmakingRemove(const std::string& errorCode);
-    void OnMatchmakingStart(const Record& data);
+    void OnMatchmakingAdd(const Incoming<>& message);
+    void OnMatchmakingRemove(const Incoming<>& message);
+    void OnMatchmakingStart(const Incoming<MatchSettingsModel>& message);
     void StartMatch(MatchSettingsModel settings);
     void ConnectToRoom();
     void OnRoomConnected();
@@ -97,11 +99,13 @@ private:
 
     // The rooms.
     void OnRoomResponse(const Record& data, bool original);
-    void OnRoomJoin(const Record& data);
-    void OnRoomEvent(const std::string& errorCode, const std::string& actionID);
-    void OnFinishRoomResponse(const Record& data);
-    void OnFinishGameResponse(const Record& data);
-    Routine EarlyResultRoutine(Record data);
+    void OnRoomLogin(const Incoming<>& message);
+    void OnRoomJoin(const Incoming<RoomDataModel>& message);
+    void OnRoomEvent(const Incoming<>& message);
+    void OnRoomDead(const Incoming<>& message);
+    void OnFinishRoomResponse(const Incoming<RoomFinishModel>& message);
+    void OnFinishGameResponse(const Incoming<GameFinishModel>& message);
+    Routine EarlyResultRoutine(Incoming<GameFinishModel> message);
     void EnterRoom();
     void StartLocalMatch();
     void JoinLocalRoom();
@@ -118,12 +122,13 @@ private:
     void GameOver();
 
     // Invitations.
-    void OnPrivateInvited(const Record& data);
-    void OnPrivateAccepted(const Record& data);
-    void OnPrivateRefused(const Record& data);
+    void OnPrivateInvited(const Incoming<pipfort::InviteModel>& message);
+    void OnPrivateAccepted(const Incoming<pipfort::InviteModel>& message);
+    void OnPrivateRefused(const Incoming<pipfort::InviteModel>& message);
     bool IsFresh(const pipfort::InviteModel& invite) const;
     // Nothing unless it is the invited player's, and in time.
-    std::optional<pipfort::InviteModel> ReadAwaitedAnswer(const Record& data) const;
+    std::optional<pipfort::InviteModel> ReadAwaitedAnswer(
+        const Incoming<pipfort::InviteModel>& message) const;
     Routine StartingMatchRoutine();
 
     IServerService& _serverService;
@@ -131,6 +136,8 @@ private:
     IPopupService& _popupService;
     IDiceService& _diceService;
     Subscriptions _subscriptions;
+    ServerMessageRoutes _serverMessages;
+    ServerMessageRoutes _roomMessages;
 
     std::vector<DiceAttributes> _userDeckList;
     std::vector<DiceAttributes> _opponentDeckList;

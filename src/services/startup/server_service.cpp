@@ -47,6 +47,7 @@ ServerService::ServerService(LazyService<ILoginService>& lazyLoginService, IPopu
     : _lazyLoginService(lazyLoginService), _popupService(popupService) {
     EventController::AddListener<EventMessage::OnSceneLoaded>(this, &ServerService::OnSceneLoaded);
     EventController::AddListener<EventMessage::OnServerResponse>(this, &ServerService::ProcessParloMessage);
+    _serverMessages.On(server_message::kUserLogin, this, &ServerService::OnUserLogin);
     EventController::AddListener<EventMessage::Disconnect>(this, &ServerService::OnConnectionFailed);
     ParloAuthCommunicator::AddAuthProvider<DeviceIdAuthProvider>();
     ParloAuthCommunicator::AddAuthProvider<AdvertisingIdAuthProvider>();
@@ -151,13 +152,13 @@ void ServerService::Reconnect() {
 }
 
 void ServerService::ProcessParloMessage(const Record& data, bool /*original*/) {
-    if (data->SafeGetString("type") != "user.login") return;
-    _connectionID = data->SafeGetString("_connectionID");
-    OnUserLogin(data);
+    _serverMessages.Route(data);
 }
 
-void ServerService::OnUserLogin(const Record& data) {
-    const std::string errorCode = data->SafeGetString("errorCode");
+void ServerService::OnUserLogin(const Incoming<>& message) {
+    const Record& data = message.data;
+    _connectionID = data->SafeGetString("_connectionID");
+    const std::string& errorCode = message.errorCode;
     if (errorCode == "ok") Tracker::SetUserID(data->SafeGetValue<std::string>("id"));
     if (errorCode == "userDisconnecting" && _server) _server->Reconnect();
 }

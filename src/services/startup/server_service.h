@@ -8,6 +8,7 @@
 #include "popups/i_popup_service.h"
 #include "services/startup/i_login_service.h"
 #include "services/startup/i_server_service.h"
+#include "services/startup/server_messages.h"
 
 namespace pipfort {
 
@@ -37,10 +38,11 @@ private:
     void OnConnectionSucceeded();
     void OnConnectionFailed(bool willRestore);
     void ProcessParloMessage(const Record& data, bool original);
-    void OnUserLogin(const Record& data);
+    void OnUserLogin(const Incoming<>& message);
     void OnAccountRegisterResponded(const std::string& errorCode, int userId);
 
     LazyService<ILoginService>& _lazyLoginService;
+    ServerMessageRoutes _serverMessages;
     IPopupService& _popupService;
 
     // Of the current pass.

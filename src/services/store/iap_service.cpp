@@ -32,6 +32,9 @@ struct AtRoutineEnd {
 
 IAPService::IAPService(IServerService& serverService) : _serverService(serverService) {
     EventController::AddListener<EventMessage::OnServerResponse>(this, &IAPService::ProcessParloMessage);
+    _serverMessages.On(server_message::kUserLogin, this, &IAPService::OnUserLogin);
+    _serverMessages.On(server_message::kGooglePaymentNotify, this, &IAPService::OnPaymentNotify);
+    _serverMessages.On(server_message::kApplePaymentNotify, this, &IAPService::OnPaymentNotify);
     platform::Get<platform::Store>().Initialize(StoreProductIds(), *this);
 }
 
@@ -130,11 +133,16 @@ void IAPService::RequestPaymentInfo(std::function<void(const Record&)> callback)
 }
 
 void IAPService::ProcessParloMessage(const Record& data, bool /*original*/) {
-    const std::string type = data->SafeGetString("type");
-    if (type == "user.login" && _unanswered) NotifyServer(Purchase(*_unanswered));
-    if (type != "kit/payment/google.notify" && type != "kit/payment/apple.notify") return;
-    Log::Info("[IAPService] {}: {}", type, data->SafeGetString("errorCode"));
-    OnPaymentVerificationResult(data);
+    _serverMessages.Route(data);
+}
+
+void IAPService::OnUserLogin(const Incoming<>& /*message*/) {
+    if (_unanswered) NotifyServer(Purchase(*_unanswered));
+}
+
+void IAPService::OnPaymentNotify(const Incoming<>& message) {
+    Log::Info("[IAPService] {}: {}", message.type, message.errorCode);
+    OnPaymentVerificationResult(message.data);
 }
 
 void IAPService::OnPaymentVerificationResult(const Record& reply) {

@@ -9,6 +9,7 @@
 #include "data/value.h"
 #include "engine/scene/routine.h"
 #include "services/startup/i_server_service.h"
+#include "services/startup/server_messages.h"
 #include "services/store/i_iap_service.h"
 
 namespace pipfort {
@@ -42,10 +43,13 @@ private:
     void NotifyServer(const Purchase& purchase);
     Routine SafeNotifyServer(std::string itemId, std::string token);
     void ProcessParloMessage(const Record& data, bool original);
+    void OnUserLogin(const Incoming<>& message);
+    void OnPaymentNotify(const Incoming<>& message);
     void OnPaymentVerificationResult(const Record& reply);
     std::optional<platform::Product> ConfirmPendingPurchase(const std::string& token);
 
     IServerService& _serverService;
+    ServerMessageRoutes _serverMessages;
     platform::Store* _storeController = nullptr;
     // Waiting for the server's word, oldest first; they are verified one at a time.
     std::vector<Purchase> _productsToConsume;

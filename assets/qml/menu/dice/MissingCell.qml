@@ -13,13 +13,12 @@ TapArea {
         anchors.fill: parent
     }
 
-    Picture {
+    RarityGlow {
         id: glow
 
         objectName: "RarityGlow"
         anchors.centerIn: slot
         size: root.width
-        sprite: "decor/glow"
         opacity: 0.55
     }
 

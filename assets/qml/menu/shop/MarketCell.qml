@@ -15,11 +15,10 @@ OfferCell {
     tag.activeTone: currency === "ad" ? Theme.blue : Theme.green
     tag.price.label.color: currency === "hardMoney" ? Theme.text : Theme.textGold
     tag.price.anchors.horizontalCenterOffset: free.visible ? -(free.width + Theme.gapSmall) / 2 : 0
-    behindPicture: Picture {
+    behindPicture: RarityGlow {
         objectName: "RarityFrame"
         anchors.centerIn: parent
         size: 310
-        sprite: "decor/glow"
     }
 
     Picture {

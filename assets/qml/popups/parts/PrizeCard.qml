@@ -20,13 +20,12 @@ Item {
     Item {
         objectName: "DiceContainer"
 
-        Picture {
+        RarityGlow {
             objectName: "RarityGlow"
             anchors.centerIn: parent
             size: 500
             scale: 2.4
             opacity: root.details
-            sprite: "decor/glow"
         }
 
         Item {
