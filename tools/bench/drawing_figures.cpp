@@ -6,6 +6,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "tools/bench/fragment_tally.h"
 #include "tools/bench/probes.h"
 #include "tools/headless/system_time.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<RenderTally> StartBatchCount(const Json& task) {
 }
 
 Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame) {
+    FragmentTally fragments(ShownWindow());
     tally.Clear();
     for (int frame = 0; frame < frames; ++frame) runFrame();
     const std::vector<DrawnFrame>& drawn = tally.Frames();
@@ -36,10 +38,12 @@ Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& r
         return Median(std::move(values));
     };
     const auto rebuilt = std::ranges::count_if(drawn, &DrawnFrame::isFullRebuild);
-    return {{"batches", median(&DrawnFrame::batches)},
-            {"unmerged", median(&DrawnFrame::unmerged)},
-            {"drawCalls", median(&DrawnFrame::drawCalls)},
-            {"fullRebuilds", static_cast<double>(rebuilt) / static_cast<double>(drawn.size())}};
+    Json figures = {{"batches", median(&DrawnFrame::batches)},
+                    {"unmerged", median(&DrawnFrame::unmerged)},
+                    {"drawCalls", median(&DrawnFrame::drawCalls)},
+                    {"fullRebuilds", static_cast<double>(rebuilt) / static_cast<double>(drawn.size())}};
+    if (fragments.IsCounting()) figures["fragmentsPerPixel"] = fragments.MedianPerPixel();
+    return figures;
 }
 
 void RedrawStill(HeadlessGame& game) {
