@@ -1,0 +1,61 @@
+// What a battle asks of the GPU: the still ground under it is one opaque layer, which hides whatever it
+// covers, and all else merges into few batches. Drawn by Qt's own renderer, on a graphics backend that
+// draws nothing, so that no display is needed.
+#include <QQuickWindow>
+
+#include "engine/qt/render_tally.h"
+#include "tests/support/battle_fixture.h"
+
+namespace pipfort {
+namespace {
+
+using enum DiceType;
+
+class DrawingTest : public BattleFixture {
+protected:
+    static void SetUpTestSuite() {
+        RenderTally::Ask();
+        qputenv("QSG_RENDER_LOOP", "basic");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        QQuickWindow::setSceneGraphBackend("rhi");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Null);
+    }
+
+    DrawingTest() : BattleFixture(MobSource::Mock, true) {}
+
+    // Both boards full, as late in a battle.
+    void FillBoards() {
+        const DiceType deck[] = {fire, air, electric, metal, ice};
+        for (const bool isPlayer : {true, false}) {
+            for (int slot = 0; slot < 15; ++slot) Put(deck[slot % 5], 1 + slot % 7, slot, isPlayer);
+        }
+    }
+};
+
+TEST_F(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) {
+    const RenderTally tally;
+    Start();
+    FillBoards();
+    Seconds(0.5);
+    ASSERT_FALSE(tally.Frames().empty());
+    // The window's renderer draws every frame; the ground's own draws only when the ground changes.
+    const std::string window = tally.Frames().back().renderer;
+    std::vector<DrawnFrame> frames;
+    std::vector<DrawnFrame> ground;
+    for (const DrawnFrame& frame : tally.Frames())
+        (frame.renderer == window ? frames : ground).push_back(frame);
+    ASSERT_GT(frames.size(), ground.size());
+    ASSERT_FALSE(ground.empty());
+
+    for (const DrawnFrame& frame : frames) {
+        EXPECT_GE(frame.opaque, 1) << "the ground is blended";
+        EXPECT_EQ(frame.unmerged, 0);
+    }
+    // The meadow's tufts, and each board's fifteen tiles with their marks.
+    for (const DrawnFrame& frame : ground) {
+        EXPECT_GE(std::ranges::count_if(frame.mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
+    }
+}
+
+}  // namespace
+}  // namespace pipfort
