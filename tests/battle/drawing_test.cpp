@@ -11,7 +11,7 @@ namespace {
 
 using enum DiceType;
 
-class DrawingTest : public BattleFixture {
+class DrawingTest : public BattleFixture, public testing::WithParamInterface<GameMode> {
 protected:
     static void SetUpTestSuite() {
         RenderTally::Ask();
@@ -32,7 +32,8 @@ protected:
     }
 };
 
-TEST_F(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) {
+TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) {
+    match->mode = GetParam();
     const RenderTally tally;
     Start();
     FillBoards();
@@ -56,6 +57,11 @@ TEST_F(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) 
         EXPECT_GE(std::ranges::count_if(frame.mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawingTest, testing::Values(GameMode::PvP, GameMode::PvE),
+                         [](const auto& info) {
+                             return std::string(info.param == GameMode::PvP ? "Duel" : "Coop");
+                         });
 
 }  // namespace
 }  // namespace pipfort
