@@ -34,27 +34,32 @@ protected:
 
 TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) {
     match->mode = GetParam();
-    const RenderTally tally;
+    RenderTally tally;
     Start();
     FillBoards();
-    Seconds(0.5);
-    ASSERT_FALSE(tally.Frames().empty());
+    Seconds(0.2);
     // The window's renderer draws every frame; the ground's own draws only when the ground changes.
-    const std::string window = tally.Frames().back().renderer;
-    std::vector<DrawnFrame> frames;
-    std::vector<DrawnFrame> ground;
-    for (const DrawnFrame& frame : tally.Frames())
-        (frame.renderer == window ? frames : ground).push_back(frame);
-    ASSERT_GT(frames.size(), ground.size());
-    ASSERT_FALSE(ground.empty());
+    const auto ground = [&] {
+        const std::string window = tally.Frames().back().renderer;
+        std::vector<DrawnFrame> frames;
+        std::ranges::copy_if(tally.Frames(), std::back_inserter(frames),
+                             [&](const DrawnFrame& frame) { return frame.renderer != window; });
+        return frames;
+    };
+    ASSERT_FALSE(ground().empty());
+    // The meadow's tufts, and each board's fifteen tiles with their marks.
+    EXPECT_GE(std::ranges::count_if(ground().back().mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
 
-    for (const DrawnFrame& frame : frames) {
+    tally.Clear();
+    for (int frame = 0; frame < 5; ++frame) {
+        Seconds(0.1);
+        window.Picture();
+    }
+    ASSERT_GE(tally.Frames().size(), 5U);
+    EXPECT_TRUE(ground().empty()) << "nothing in the ground changes while the battle goes on";
+    for (const DrawnFrame& frame : tally.Frames()) {
         EXPECT_GE(frame.opaque, 1) << "the ground is blended";
         EXPECT_EQ(frame.unmerged, 0);
-    }
-    // The meadow's tufts, and each board's fifteen tiles with their marks.
-    for (const DrawnFrame& frame : ground) {
-        EXPECT_GE(std::ranges::count_if(frame.mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
     }
 }
 
