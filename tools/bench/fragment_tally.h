@@ -1,7 +1,8 @@
 // How many fragments a window's frames shade, by the driver's own count of fragment shader invocations: the
 // pipeline statistics query of OpenGL, which on Mesa is the counter that GALLIUM_HUD shows as
 // ps-invocations. That is what a phone's GPU pays for in fill, and the frame's time on a software
-// rasteriser hides it among everything else.
+// rasteriser hides it among everything else. It counts the window's own pass: a layer that is drawn again,
+// such as the battle's ground when it changes, is left out.
 #pragma once
 
 #include <cstdint>
