@@ -25,7 +25,7 @@
 
 namespace pipfort {
 
-BattleFixture::BattleFixture(MobSource mobSource) {
+BattleFixture::BattleFixture(MobSource mobSource, bool isDrawn) : window(540, 960, isDrawn) {
     Log::SetPrintLevel(LogType::Exception);
     engine.emplace(EngineOptions{clock, 1, {}, &window.Views()});
     Preferences::SetInt(Prefs::TUTORIAL, 2);

@@ -24,7 +24,9 @@ protected:
 
     enum class MobSource { Mock, Service };
 
-    explicit BattleFixture(MobSource mobSource = MobSource::Mock);
+    // Drawn, the window shows itself and Qt's own renderer draws every frame, on whatever graphics backend
+    // the test has chosen.
+    explicit BattleFixture(MobSource mobSource = MobSource::Mock, bool isDrawn = false);
     ~BattleFixture() override;
 
     // Loads the scene with both sides playing `deck`.

@@ -6,6 +6,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "tools/bench/fragment_tally.h"
 #include "tools/bench/probes.h"
 #include "tools/headless/system_time.h"
 
@@ -17,6 +18,27 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// A layer that is drawn again, such as the battle's ground, draws with a renderer of its own just before the
+// window's, in the same frame.
+std::vector<DrawnFrame> WindowFrames(const std::vector<DrawnFrame>& drawn) {
+    std::vector<DrawnFrame> frames;
+    if (drawn.empty()) return frames;
+    DrawnFrame layers;
+    for (const DrawnFrame& frame : drawn) {
+        if (frame.renderer != drawn.back().renderer) {
+            layers.batches += frame.batches;
+            layers.unmerged += frame.unmerged;
+            layers.drawCalls += frame.drawCalls;
+            continue;
+        }
+        frames.push_back(frame);
+        frames.back().batches += std::exchange(layers.batches, 0);
+        frames.back().unmerged += std::exchange(layers.unmerged, 0);
+        frames.back().drawCalls += std::exchange(layers.drawCalls, 0);
+    }
+    return frames;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderTally> StartBatchCount(const Json& task) {
@@ -26,9 +48,10 @@ std::unique_ptr<RenderTally> StartBatchCount(const Json& task) {
 }
 
 Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame) {
+    FragmentTally fragments(ShownWindow());
     tally.Clear();
     for (int frame = 0; frame < frames; ++frame) runFrame();
-    const std::vector<DrawnFrame>& drawn = tally.Frames();
+    const std::vector<DrawnFrame> drawn = WindowFrames(tally.Frames());
     if (drawn.size() < static_cast<std::size_t>(frames)) throw std::runtime_error("frames went undrawn");
     const auto median = [&](int DrawnFrame::*figure) {
         std::vector<double> values;
@@ -36,10 +59,12 @@ Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& r
         return Median(std::move(values));
     };
     const auto rebuilt = std::ranges::count_if(drawn, &DrawnFrame::isFullRebuild);
-    return {{"batches", median(&DrawnFrame::batches)},
-            {"unmerged", median(&DrawnFrame::unmerged)},
-            {"drawCalls", median(&DrawnFrame::drawCalls)},
-            {"fullRebuilds", static_cast<double>(rebuilt) / static_cast<double>(drawn.size())}};
+    Json figures = {{"batches", median(&DrawnFrame::batches)},
+                    {"unmerged", median(&DrawnFrame::unmerged)},
+                    {"drawCalls", median(&DrawnFrame::drawCalls)},
+                    {"fullRebuilds", static_cast<double>(rebuilt) / static_cast<double>(drawn.size())}};
+    if (fragments.IsCounting()) figures["fragmentsPerPixel"] = fragments.MedianPerPixel();
+    return figures;
 }
 
 void RedrawStill(HeadlessGame& game) {

@@ -22,8 +22,8 @@ using Json = nlohmann::ordered_json;
 // Each takes "profile" and "server", and what its comment names.
 
 // The master of a heavy battle: "opponent" (a user id), "mobs" (the counts to go through), "isShown". Shown,
-// it also draws the screen again with nothing changed, and with "batches" it counts the batches and times
-// nothing.
+// it also draws the screen again with nothing changed, and with "batches" it counts the batches and the
+// fragments shaded, and times nothing.
 Json ProbeBattle(const Json& task);
 // The other player of that battle. Prints a line once it can be invited, and plays until it is stopped.
 Json ProbeOpponent(const Json& task);
@@ -59,7 +59,8 @@ double PeakResidentMegabytes();
 
 // A tally if the task asks for "batches": before Qt's application object.
 std::unique_ptr<RenderTally> StartBatchCount(const Json& task);
-// Medians of "batches", "unmerged" and "drawCalls" a frame, and the share of frames with "fullRebuilds".
+// Medians of "batches", "unmerged" and "drawCalls" a frame, the share of frames with "fullRebuilds", and,
+// where the driver counts them, the median of "fragmentsPerPixel" shaded in the shown window.
 Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame);
 // The shown screen drawn again and again with nothing run and nothing changed: "whole", as a Spread.
 Json TimeStillFrames(HeadlessGame& game, int frames);

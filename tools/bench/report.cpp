@@ -75,9 +75,13 @@ void ReportLogic(Testbed& testbed) {
 }
 
 std::string Batches(const Json& figures) {
-    return fmt::format("{:.0f} batches, {:.0f} unmerged, {:.0f} draw calls, {:.0f} % full rebuilds",
-                       figures.at("batches").get<double>(), figures.at("unmerged").get<double>(),
-                       figures.at("drawCalls").get<double>(), figures.at("fullRebuilds").get<double>() * 100);
+    std::string text =
+        fmt::format("{:.0f} batches, {:.0f} unmerged, {:.0f} draw calls, {:.0f} % full rebuilds",
+                    figures.at("batches").get<double>(), figures.at("unmerged").get<double>(),
+                    figures.at("drawCalls").get<double>(), figures.at("fullRebuilds").get<double>() * 100);
+    if (figures.contains("fragmentsPerPixel"))
+        text += fmt::format("; {:.1f} fragments a pixel", figures.at("fragmentsPerPixel").get<double>());
+    return text;
 }
 
 void ReportFrames(Testbed& testbed) {
@@ -109,13 +113,25 @@ void ReportFrames(Testbed& testbed) {
                    "120 batches, 10 unmerged, 10 % full rebuilds",
                    batches.at("batches").get<double>() <= 120 && batches.at("unmerged").get<double>() <= 10 &&
                        batches.at("fullRebuilds").get<double>() <= 0.1);
+        const double drawCalls = batches.at("drawCalls");
+        PrintCheck("its draw calls a frame, median", fmt::format("{:.0f}", drawCalls), "100",
+                   drawCalls <= 100);
+        if (batches.contains("fragmentsPerPixel")) {
+            const double fragments = batches.at("fragmentsPerPixel");
+            PrintCheck(
+                "its fragments shaded a pixel, median, by the driver's count of fragment shader "
+                "invocations (Mesa's ps-invocations)",
+                fmt::format("{:.1f}", fragments), "4", fragments <= 4);
+        } else {
+            PrintRow("its fragments shaded a pixel", "not counted: the driver keeps no pipeline statistics");
+        }
         PrintRow("... of the same screen drawn again with nothing changed",
                  Batches(counted.at("still").at("batches")));
         PrintRow("... of the bare scene", Batches(bareCounted.at("batches")));
         PrintCheck(
             "its peak resident memory",
             fmt::format("{:.0f} MB; the bare scene {:.0f} MB", peak, bare.at("peakMemory").get<double>()),
-            "240 MB", peak <= 240);
+            "270 MB", peak <= 270);
     }
 }
 

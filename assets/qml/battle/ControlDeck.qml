@@ -1,4 +1,5 @@
-// What the player's thumbs work: SP and the buy button, the power-ups, emotes and the way out.
+// What the player's thumbs work: SP and the buy button, the power-ups, emotes and the way out. Its panel
+// lies still, and is the scene's to draw with the ground.
 import QtQuick
 import "../controls"
 import "../engine"
@@ -9,14 +10,6 @@ Item {
 
     width: 1080
     height: 400
-
-    Panel {
-        x: -Theme.radiusLarge
-        y: 92
-        width: parent.width - 2 * x
-        height: 800
-        tone: Theme.dusk
-    }
 
     Item {
         objectName: "ManaPanel"

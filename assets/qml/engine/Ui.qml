@@ -22,6 +22,12 @@ QtObject {
         return bridge.art(sprite, width * pixelRatio, height * pixelRatio, "white", false);
     }
 
+    // For a pooled flier that fades itself, such as a mob: never quite opaque nor quite clear, as the
+    // renderer sorts the window anew whenever a part of it turns opaque, clear or neither.
+    function flierOpacity(opacity: real): real {
+        return bridge.flierOpacity(opacity);
+    }
+
     // A JSON file of the assets, such as "art/dice/colors.json".
     function json(path: string): var {
         return JSON.parse(bridge.readAsset(path));

@@ -38,9 +38,7 @@ FlyingItem {
     pooled: true
     width: size
     height: size
-    // Never quite opaque nor quite clear: the renderer sorts the window anew whenever a part of it turns
-    // opaque, clear or neither, and mobs fade away by the dozen.
-    opacity: Math.min(Math.max(1 - dissolve, 0.002), 0.999)
+    opacity: Ui.flierOpacity(1 - dissolve)
 
     Image {
         readonly property color tint: root.portal ? Theme.portalMob : root.thrown ? Theme.thrownMob : "white"

@@ -16,27 +16,71 @@ Item {
     width: Ui.canvasWidth
     height: Ui.canvasHeight
 
-    Meadow {
-        anchors.fill: parent
-        spare: root.spare
-    }
-
+    // All that lies still under the battle, drawn into a picture whenever it changes and shown as one layer
+    // that covers the screen and lets nothing through, so that a frame shades each of its pixels once.
     Item {
         anchors.fill: parent
-        visible: pvpField.visible
+        // Qt's software renderer has no shaders, and gains nothing by it.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        // At the screen's own resolution, so that the picture is the very pixels that it replaces.
+        layer.textureSize: Qt.size(width * Ui.pixelRatio, height * Ui.pixelRatio) // qmllint disable type
+        layer.effect: opaque
 
-        Roads {
-            objectName: "PvPRoads"
+        Component {
+            id: opaque
+
+            ShaderEffect {
+                blending: false
+            }
         }
-    }
 
-    Item {
-        anchors.fill: parent
-        visible: pveField.visible
+        Meadow {
+            anchors.fill: parent
+            spare: root.spare
+        }
 
-        Roads {
-            objectName: "PvERoads"
-            joined: true
+        Item {
+            anchors.fill: parent
+            visible: pvpField.visible
+
+            Roads {
+                objectName: "PvPRoads"
+            }
+
+            BoardPlate {
+                board: opponentField
+            }
+
+            BoardPlate {
+                board: userField
+            }
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: pveField.visible
+
+            Roads {
+                objectName: "PvERoads"
+                joined: true
+            }
+
+            BoardPlate {
+                board: opponentFieldPvE
+            }
+
+            BoardPlate {
+                board: userFieldPvE
+            }
+        }
+
+        // Under the control deck, and on past the screen's lower edge.
+        Panel {
+            x: deck.x - Theme.radiusLarge
+            y: deck.y + 92
+            width: deck.width + 2 * Theme.radiusLarge
+            height: 800
+            tone: Theme.dusk
         }
     }
 
@@ -53,11 +97,15 @@ Item {
         anchors.fill: parent
 
         Board {
+            id: opponentField
+
             objectName: "OpponentField"
             tone: Theme.rivalBoard
         }
 
         Board {
+            id: userField
+
             objectName: "UserField"
             tone: Theme.ownBoard
         }
@@ -71,11 +119,15 @@ Item {
         visible: false
 
         Board {
+            id: opponentFieldPvE
+
             objectName: "OpponentFieldPvE"
             tone: Theme.partnerBoard
         }
 
         Board {
+            id: userFieldPvE
+
             objectName: "UserFieldPvE"
             tone: Theme.ownBoard
         }

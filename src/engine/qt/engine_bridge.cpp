@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/qt/art_provider.h"
 #include "engine/qt/conversions.h"
+#include "engine/qt/fliers.h"
 #include "engine/qt/markup.h"
 #include "engine/runtime/localization.h"
 
@@ -47,6 +48,10 @@ QString EngineBridge::styled(const QString& markup, qreal fontSize) const {
 QString EngineBridge::art(const QString& sprite, qreal width, qreal height, const QColor& tint,
                           bool grey) const {
     return ArtProvider::Source(sprite, {width, height}, tint, grey);
+}
+
+qreal EngineBridge::flierOpacity(qreal opacity) const {
+    return HeldFlierOpacity(opacity);
 }
 
 QString EngineBridge::readAsset(const QString& path) const {

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE QString styled(const QString& markup, qreal fontSize) const;
     Q_INVOKABLE QString art(const QString& sprite, qreal width, qreal height, const QColor& tint,
                             bool grey) const;
+    // For a pooled flier that QML fades, such as a mob: see `HeldFlierOpacity`.
+    Q_INVOKABLE qreal flierOpacity(qreal opacity) const;
     // Empty when there is no such file.
     Q_INVOKABLE QString readAsset(const QString& path) const;
 

@@ -1,5 +1,7 @@
 #include "engine/qt/fliers.h"
 
+#include <algorithm>
+
 #include <QSGTransformNode>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -58,6 +60,10 @@ void Flier::Park(bool parked) {
 
 QPointF Flier::DrawnPosition() const {
     return _ownPlace + _shift;
+}
+
+qreal HeldFlierOpacity(qreal opacity) {
+    return std::clamp(opacity, kLeastOpaqueFlier, kMostOpaqueFlier);
 }
 
 bool IsShown(const QQuickItem& item) {

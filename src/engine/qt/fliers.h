@@ -13,6 +13,14 @@ namespace pipfort {
 
 void RegisterFliers();
 
+// Just under what Qt's renderer takes for opaque, and just over what it takes for clear. A pooled flier is
+// held between the two, as the renderer sorts the window anew whenever a part of it turns opaque, clear or
+// neither, and fliers fade by the dozen.
+inline constexpr qreal kMostOpaqueFlier = 0.999;
+inline constexpr qreal kLeastOpaqueFlier = 0.002;
+// The opacity that a pooled flier is given for the one asked.
+qreal HeldFlierOpacity(qreal opacity);
+
 // Whether the item and all above it are visible and not parked.
 bool IsShown(const QQuickItem& item);
 // From the item's own coordinates to the window's, as it is drawn: with what the fliers among it and the

@@ -17,10 +17,6 @@ std::unordered_map<const QQuickItem*, ItemView*>& Views() {
     return views;
 }
 
-// Just under what Qt's renderer takes for opaque, and just over what it takes for clear.
-constexpr qreal kMostOpaqueFlier = 0.999;
-constexpr float kLeastOpaqueFlier = 0.002F;
-
 QPointF Middle(const QQuickItem& item) {
     return {item.width() / 2, item.height() / 2};
 }

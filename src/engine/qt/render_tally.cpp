@@ -33,7 +33,11 @@ public:
 private:
     static bool Take(std::vector<DrawnFrame>& frames, const QString& line) {
         if (line.startsWith(QLatin1StringView("Renderer::render()"))) {
-            frames.push_back({.isFullRebuild = line.contains(QLatin1StringView("rebuild: full"))});
+            // "Renderer::render() QSGAbstractRenderer(0x5581c2e0) "rebuild: full""
+            const qsizetype from = line.indexOf('(', line.indexOf(' '));
+            const qsizetype to = line.indexOf(')', from);
+            frames.push_back({.renderer = line.mid(from + 1, to - from - 1).toStdString(),
+                              .isFullRebuild = line.contains(QLatin1StringView("rebuild: full"))});
             return true;
         }
         if (line.startsWith(QLatin1StringView("Rendering:")) ||
@@ -48,12 +52,14 @@ private:
         if (frames.empty()) frames.emplace_back();
         DrawnFrame& frame = frames.back();
         ++frame.batches;
+        if (line.contains(QLatin1StringView("[opaque]"))) ++frame.opaque;
         if (isUnmerged) {
             ++frame.unmerged;
             frame.drawCalls += NumberAfter(line, QLatin1StringView("Nodes:"), 1);
         } else {
             // A merged batch draws once for each set of 65,534 vertices.
             frame.drawCalls += NumberAfter(line, QLatin1StringView("sets:"), 1);
+            if (isMerged) frame.mergedNodes.push_back(NumberAfter(line, QLatin1StringView("Nodes:"), 1));
         }
         return true;
     }

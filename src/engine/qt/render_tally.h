@@ -4,14 +4,21 @@
 // renderer is made, which `RenderTally::Ask` sees to; its lines go nowhere else while a tally lives.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace pipfort {
 
 struct DrawnFrame {
+    // Which renderer drew it: a window's own, or that of a layer that its items are drawn into.
+    std::string renderer;
     int batches = 0;
     int unmerged = 0;
+    // Those drawn in the renderer's opaque pass, without blending.
+    int opaque = 0;
     int drawCalls = 0;
+    // How many nodes each of its merged batches holds.
+    std::vector<int> mergedNodes;
     bool isFullRebuild = false;
 };
 

@@ -1,0 +1,72 @@
+// What a battle asks of the GPU: the still ground under it is one opaque layer, which hides whatever it
+// covers, and all else merges into few batches. Drawn by Qt's own renderer, on a graphics backend that
+// draws nothing, so that no display is needed.
+#include <QQuickWindow>
+
+#include "engine/qt/render_tally.h"
+#include "tests/support/battle_fixture.h"
+
+namespace pipfort {
+namespace {
+
+using enum DiceType;
+
+class DrawingTest : public BattleFixture, public testing::WithParamInterface<GameMode> {
+protected:
+    static void SetUpTestSuite() {
+        RenderTally::Ask();
+        qputenv("QSG_RENDER_LOOP", "basic");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        QQuickWindow::setSceneGraphBackend("rhi");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Null);
+    }
+
+    DrawingTest() : BattleFixture(MobSource::Mock, true) {}
+
+    // Both boards full, as late in a battle.
+    void FillBoards() {
+        const DiceType deck[] = {fire, air, electric, metal, ice};
+        for (const bool isPlayer : {true, false}) {
+            for (int slot = 0; slot < 15; ++slot) Put(deck[slot % 5], 1 + slot % 7, slot, isPlayer);
+        }
+    }
+};
+
+TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) {
+    match->mode = GetParam();
+    RenderTally tally;
+    Start();
+    FillBoards();
+    Seconds(0.2);
+    // The window's renderer draws every frame; the ground's own draws only when the ground changes.
+    const auto ground = [&] {
+        const std::string window = tally.Frames().back().renderer;
+        std::vector<DrawnFrame> frames;
+        std::ranges::copy_if(tally.Frames(), std::back_inserter(frames),
+                             [&](const DrawnFrame& frame) { return frame.renderer != window; });
+        return frames;
+    };
+    ASSERT_FALSE(ground().empty());
+    // The meadow's tufts, and each board's fifteen tiles with their marks.
+    EXPECT_GE(std::ranges::count_if(ground().back().mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
+
+    tally.Clear();
+    for (int frame = 0; frame < 5; ++frame) {
+        Seconds(0.1);
+        window.Picture();
+    }
+    ASSERT_GE(tally.Frames().size(), 5U);
+    EXPECT_TRUE(ground().empty()) << "nothing in the ground changes while the battle goes on";
+    for (const DrawnFrame& frame : tally.Frames()) {
+        EXPECT_GE(frame.opaque, 1) << "the ground is blended";
+        EXPECT_EQ(frame.unmerged, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawingTest, testing::Values(GameMode::PvP, GameMode::PvE),
+                         [](const auto& info) {
+                             return std::string(info.param == GameMode::PvP ? "Duel" : "Coop");
+                         });
+
+}  // namespace
+}  // namespace pipfort
