@@ -322,6 +322,27 @@ TEST_F(Arena, AChainProjectileStaysWithTheMobItHasHitButStrikesItOnce) {
     EXPECT_THAT(Taken(target), ElementsAre(10));
 }
 
+// Landed, it waits for its zone on the spot, wherever the die's mob goes meanwhile.
+TEST_F(Arena, AThrownShellStaysWhereItLands) {
+    Open(DiceType::lava, {7, 0.75f, 0.3f, 0.6f});
+    Mob& target = Stand(8);
+    Dice& dice = Put(DiceType::lava, 1, 2);
+    const DiceBullet* shell = nullptr;
+    while (!shell) {
+        // As another of its towers would have it.
+        dice.target = Ref(target);
+        dice.targetID = target.ID;
+        Seconds(0);
+        shell = OutOfThePool(DiceType::lava);
+    }
+    // Thrown at where the mob stood, it has the mob to follow should it go after it.
+    target.splineWalker.currentDistance = 11;
+    target.splineWalker.ExecutePositioning();
+    Vec2 last;
+    for (; shell->Owner().IsActive(); Seconds(0)) last = shell->Owner().WorldPosition();
+    EXPECT_GT(Distance(last, target.WorldPosition()), 1);
+}
+
 struct ChainCase {
     DiceType type;
     int grade;

@@ -20,6 +20,10 @@ protected:
 
 private:
     void Fly() override;
+    // A shell that has landed stays on its point.
+    void Follow() override {
+        if (!_isThrown) DiceBullet::Follow();
+    }
     // How near to its point it counts as landed.
     virtual float LandingReach() const = 0;
     virtual void OnLanded() = 0;
