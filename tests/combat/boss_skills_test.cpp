@@ -1,5 +1,7 @@
 #include "battle/board/merge_actions.h"
 #include "battle/dice/dice_address.h"
+#include "battle/realtime/room_memory.h"
+#include "combat/skills/dice_elemental_skill.h"
 #include "tests/support/mob_fixture.h"
 
 namespace pipfort {
@@ -38,6 +40,7 @@ public:
                                      [&](const Ref<Dice>& dice) { return (*dice.*is)(); });
     }
 
+    using MobFixture::At;
     using MobFixture::Board;
     using MobFixture::Kill;
     using MobFixture::Mobs;
@@ -117,21 +120,56 @@ TEST_F(Bosses, CastAfterEachCooldownUntilTheMatchIsOver) {
     EXPECT_EQ(boss.skillCastSpeedMod, 1);
 }
 
-// The master silences its own copies of the dice; only the other client's copies hear of it as a skill would.
-TEST_F(Bosses, ASilencedAuraKeepsLendingOnTheMaster) {
+struct SilencedDie {
+    DiceType type;
+    // What the skill of a grade 2 die in slot 7 does, beside a grade 1 fire die in slot 8 and a grade 2 fire
+    // die in slot 2 of the other board: 1 while the skill works, and 0 while it does not.
+    float (*measure)();
+};
+
+class SilencedOnTheMaster : public Bosses, public testing::WithParamInterface<SilencedDie> {};
+
+// The master's dice fire for both boards, so its own copy of a silenced die is what must fall still.
+TEST_P(SilencedOnTheMaster, RestsWhileTheBossLivesAndAfterARejoin) {
+    const auto& [type, measure] = GetParam();
     Learn("diceSilence", 0, 0);
-    Begin({DiceType::light, DiceType::fire, DiceType::air, DiceType::ice, DiceType::metal});
-    Put(DiceType::light, 2, 7);
-    const Dice& beside = Put(DiceType::fire, 1, 8);
-    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
+    Begin({type, DiceType::fire, DiceType::air, DiceType::ice, DiceType::metal});
+    Put(type, 2, 7);
+    Put(DiceType::fire, 1, 8);
+    Put(DiceType::fire, 2, 2, false);
+    Seconds(0.3);
+    std::vector<float> works{measure()};
     Mob& boss = Come(4);
     Seconds(1.95);
     EXPECT_EQ(Count(&Dice::IsSilenced), 2);
-    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
+    works.push_back(measure());
+    // As on a master that comes back: its dice are free again, and the room still holds their curses.
+    EventController::Invoke<EventMessage::RemoveSilence>(boss.ID);
+    room_memory::RestoreCurses();
+    EXPECT_EQ(Count(&Dice::IsSilenced), 2);
+    works.push_back(measure());
     Kill(boss);
     EXPECT_EQ(Count(&Dice::IsSilenced), 0);
-    EXPECT_FLOAT_EQ(beside.AttackSpeed(), 0.6f);
+    works.push_back(measure());
+    EXPECT_THAT(works, testing::Pointwise(testing::FloatNear(1e-5f), {1.0f, 0.0f, 0.0f, 1.0f}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SilencedOnTheMaster,
+    testing::Values(
+        // The light die lends its neighbour an interval of 0.6 s in place of 1 s, the time die gives the
+        // other board's die of its grade one of 0.8 s, and the elemental die shows two orbs.
+        SilencedDie{DiceType::light, [] { return (1 - Bosses::At(8)->AttackSpeed()) / 0.4f; }},
+        SilencedDie{DiceType::time, [] { return (1 - Bosses::At(2, false)->AttackSpeed()) / 0.2f; }},
+        SilencedDie{DiceType::elemental,
+                    [] {
+                        float shown = 0;
+                        for (const auto* orb :
+                             Bosses::View().effectParent->GetAllInTree<ElementalProjectile>())
+                            shown += orb->Owner().IsActive() ? 0.5f : 0;
+                        return shown;
+                    }}),
+    [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
 
 TEST_F(Bosses, ACurseOnItsWayFollowsASwapAndMissesADieThatHasBeenReplaced) {
     Begin();

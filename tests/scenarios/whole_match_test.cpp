@@ -216,13 +216,15 @@ server::ServerOptions BossAfterBoss(TestTables& tables, int lastBoss) {
     return {.tablesDirectory = tables.Folder(), .spellPoints = 100'000, .seed = 1};
 }
 
-// Keeps the board nearly full, and changing.
-void KeepBusy(GameProcess& game, const MatchState& state, int turn, int turnsBetweenMerges) {
+// Keeps the board nearly full, and changing. While types are still to come, a full board gives a pair up for
+// a new die and draws another in the same look.
+void KeepBusy(GameProcess& game, const MatchState& state, int turn, bool isDrawing) {
+    constexpr int kTurnsBetweenMerges = 7;
     if (std::ssize(state["board"]) < field::kSlotCount - 2) {
         game.Do("tap GetDiceButton");
-    } else if (turn % turnsBetweenMerges == 0) {
+    } else if (isDrawing || turn % kTurnsBetweenMerges == 0) {
         game.Do(fmt::format("tap PowerUp{}", turn % server::kDeckSize));
-        MergeAPair(game, state, turn);
+        if (MergeAPair(game, state, turn) && isDrawing) game.Do("tap GetDiceButton");
     }
 }
 
@@ -243,8 +245,8 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
     bool wasSilenced = false;
     const MatchState& mirror = match.states[1];
     const int lastWave = 10 * (lastBoss - kFirstBossType + 1);
-    // Under load a client takes fewer turns a wave, so the match may go past the last boss's wave until every
-    // type has come.
+    // The dice come by chance, so the match may go past the last boss's wave until every type has come. The
+    // last boss of the shortest run ends it about 15 s after it comes, so the types must come before then.
     for (int turn = 0; match.GoesOn() && (mirror["wave"] <= lastWave || diceTypes != deckTypes); ++turn) {
         for (const MatchState& mob : mirror["mobs"]) mobTypes.insert(mob["type"].get<int>());
         for (const char* board : {"board", "opponentBoard"}) {
@@ -253,10 +255,10 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
                 wasSilenced |= die["silenced"] == true;
             }
         }
-        // Dice come by chance, so the draws go fast until every type has come.
-        const int turnsBetweenMerges = diceTypes == deckTypes ? 7 : 1;
+        // Until every type has come, each die is drawn as soon as a merge has made room for it.
+        const bool isDrawing = diceTypes != deckTypes;
         for (const int player : {0, 1})
-            KeepBusy(*match.games[player], match.states[player], turn + 3 * player, turnsBetweenMerges);
+            KeepBusy(*match.games[player], match.states[player], turn + 3 * player, isDrawing);
     }
     EXPECT_EQ(diceTypes, deckTypes);
     for (int type = 1; type <= lastBoss; ++type) EXPECT_THAT(mobTypes, testing::Contains(type));

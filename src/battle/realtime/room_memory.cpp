@@ -94,13 +94,9 @@ void RestoreCurses() {
         Dice& dice = **found;
         if (isHypnotized) dice.HypnosisEffect();
         if (bossId == 0) continue;
-        // As the silence came: the master silences its copy alone, and the other client's skills hear of it.
-        if (Realtime().IsMasterClient()) {
-            dice.SilenceEffect(bossId);
-        } else {
-            EventController::Invoke<EventMessage::SendSilence>(
-                SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
-        }
+        // On the bus, on the master as on the other client, since the die's skills listen as well.
+        EventController::Invoke<EventMessage::SendSilence>(
+            SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
     }
 }
 

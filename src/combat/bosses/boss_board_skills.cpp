@@ -38,11 +38,13 @@ void BossBoardSkill::Cast() {
     if (GameController::IsPvE() && _mob.Distance() >= field::kLaneJoinDistance) castOn(!_mob.isPlayer);
 }
 
-// The master's copy of a die is silenced on its own: its skills hear of a silence only from the other client.
+// Raised on this client as on the other: the die's skills listen as well as the die, and this client's towers
+// are the ones that fire for both boards.
 void BossSilenceSkill::CastOn(const std::vector<Ref<Dice>>& dice, bool /*isPlayer*/) {
     for (const Ref<Dice>& victim : PickTwo(dice)) {
-        victim->SilenceEffect(BossId());
         relay_event::kSilence.Send(AddressOf(*victim), BossId());
+        EventController::Invoke<EventMessage::SendSilence>(
+            SkillModel{.id = victim->diceSlot->index, .isP = victim->isPlayer}, BossId());
     }
     room_memory::StoreCurses();
 }

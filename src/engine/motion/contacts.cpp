@@ -67,15 +67,21 @@ void FindOverlapping(const Trigger& trigger, const Bodies& bodies, std::vector<c
     const Vec2 center = trigger.Owner().WorldPosition();
     const Vec2 along = Vec2{1, 0}.Rotated(trigger.Owner().Rotation());
     const Vec2 across{-along.y, along.x};
-    // How far along x the trigger reaches, turned as it is, with room for rounding: the test below decides.
-    const float span = std::abs(along.x) * shape.halfSize.x + std::abs(across.x) * shape.halfSize.y +
-                       shape.radius + bodies.largestRadius;
-    const float extent = span * (1 + kRoundingShare) + kRoundingShare;
-    const auto first = std::ranges::lower_bound(bodies.xs, center.x - extent) - bodies.xs.begin();
-    const auto last = std::ranges::upper_bound(bodies.xs, center.x + extent) - bodies.xs.begin();
+    // How far along x and y the trigger reaches, turned as it is, with room for rounding: the test below
+    // decides.
+    const float reachX = std::abs(along.x) * shape.halfSize.x + std::abs(across.x) * shape.halfSize.y +
+                         shape.radius + bodies.largestRadius;
+    const float reachY = std::abs(along.y) * shape.halfSize.x + std::abs(across.y) * shape.halfSize.y +
+                         shape.radius + bodies.largestRadius;
+    const float extentX = reachX * (1 + kRoundingShare) + kRoundingShare;
+    // A lane runs up the board as well as across it, so the band along x holds much that is far along y.
+    const float extentY = reachY * (1 + kRoundingShare) + kRoundingShare;
+    const auto first = std::ranges::lower_bound(bodies.xs, center.x - extentX) - bodies.xs.begin();
+    const auto last = std::ranges::upper_bound(bodies.xs, center.x + extentX) - bodies.xs.begin();
     for (auto i = first; i < last; ++i) {
         const PlacedBody& placed = bodies.placed[i];
         const Vec2 offset = placed.center - center;
+        if (std::abs(offset.y) > extentY) continue;
         const Vec2 outside{std::max(std::abs(Dot(offset, along)) - shape.halfSize.x, 0.0f),
                            std::max(std::abs(Dot(offset, across)) - shape.halfSize.y, 0.0f)};
         const float reach = shape.radius + placed.radius;
