@@ -12,10 +12,10 @@ namespace pipfort::msgpack {
 
 class Reader {
 public:
-    // Keys count too. An empty map costs some 260 bytes once read and made into a record, so one decode stays
-    // under about 80 MB; a chat history of forty lines, the longest message that a server sends, holds some
-    // 500.
-    static constexpr size_t kMaxValues = 300'000;
+    // Keys count too. An empty map costs some 300 to 400 bytes while it is read and made into a record, so
+    // one decode stays well under 100 MB; a chat history of forty lines, the longest message that a server
+    // sends, holds some 500.
+    static constexpr size_t kMaxValues = 200'000;
 
     // Reads one value and steps the stream past it. Throws DataError.
     static PackValue ParseFromStream(ByteSpan& stream);

@@ -115,7 +115,9 @@ TEST_F(ServiceChannelTest, AFrameBeyondTheBoundIsDroppedUnread) {
     EXPECT_THAT(received, ElementsAre(std::string_view(R"({"v":""})").size() + length,
                                       std::string_view(R"({"v":[]})").size() + 3 * kMaps - 1));
     EXPECT_EQ(CountInLog("bytes is dropped unread"), 1);
-    EXPECT_EQ(CountInLog("A frame that does not decode is dropped: More than 300000 values"), 1);
+    EXPECT_EQ(CountInLog(fmt::format("A frame that does not decode is dropped: More than {} values",
+                                     msgpack::Reader::kMaxValues)),
+              1);
 }
 
 TEST_F(ServiceChannelTest, AnOfflineServiceIsAskedFourTimesASecondApart) {
