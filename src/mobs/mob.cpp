@@ -145,13 +145,15 @@ void Mob::ShowHP(bool isDue) {
     if (!_isHpLabelShown || hp == _shownHp || (!isDue && Time::Now() < _hpShownAt + kHpLabelSeconds)) return;
     _shownHp = hp;
     _hpShownAt = Time::Now();
-    Owner().Set("hp", fmt::to_string(hp));
+    const std::string text = fmt::to_string(hp);
+    _shownHpDigits = static_cast<int>(text.size());
+    Owner().Set("hp", text);
 }
 
 Rect Mob::HpLabelArea() const {
     const Vec2 middle = Owner().Position() + Vec2{0, kHpLabelRaise - kHpLabelDrop * size};
-    const float digits = static_cast<float>(fmt::formatted_size("{}", _shownHp));
-    const Vec2 half = Vec2{kHpDigitWidth * digits + kHpLabelPadding, kHpLabelHeight} / 2;
+    const float width = kHpDigitWidth * static_cast<float>(_shownHpDigits) + kHpLabelPadding;
+    const Vec2 half = Vec2{width, kHpLabelHeight} / 2;
     return {middle - half, middle + half};
 }
 

@@ -165,6 +165,7 @@ private:
     float _hp = 0;
     float _vouchedSeconds = 0;
     int _shownHp = -1;
+    int _shownHpDigits = 0;
     double _hpShownAt = 0;
     bool _isHpLabelShown = true;
     bool _isGameOver = false;

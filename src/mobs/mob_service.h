@@ -70,7 +70,9 @@ private:
     BoardCurses _boardCurses;
     NumberPlaces _numberPlaces;
     NumberField _numberField;
-    std::uint64_t _numberFieldFrame = 0;
+    std::optional<std::uint64_t> _numberFieldFrame;
+    // Those whose last number in this frame found no place.
+    std::vector<int> _mobsWithoutRoom;
     Subscriptions _subscriptions;
     RoutineTaskPtr _sendSyncMobs;
     int _tutorialMobCount = 0;

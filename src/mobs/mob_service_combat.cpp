@@ -56,11 +56,14 @@ void MobService::ShowNumber(Mob& mob, float value, const NumberStyle& style) {
     if (!view.InfoPopupPoolingObjects->HasFree()) return;
     if (std::exchange(_numberFieldFrame, Time::Frame()) != Time::Frame()) {
         _numberField = {kScreen, {BoardArea(true), BoardArea(false)}, view.BarAreas()};
+        _mobsWithoutRoom.clear();
     }
+    // Under heavy fire most hits find no room, and nothing makes room before the next frame.
+    if (std::ranges::find(_mobsWithoutRoom, mob.ID) != _mobsWithoutRoom.end()) return;
     const std::size_t letters = std::strlen(style.prefix) + FormatDecimal(RoundHalfEven(value), 0).size();
     const std::optional<Vec2> place = _numberPlaces.Take(mob.Owner().Position() + Vec2{scatter, 0}, letters,
                                                          style.fontSize, _numberField, Time::Now());
-    if (!place) return;
+    if (!place) return _mobsWithoutRoom.push_back(mob.ID);
     _gameSceneService.InfoPopup(style.prefix, value, style.fontSize, *place / kCanvasUnitsPerWorldUnit,
                                 style.color, style.priority);
 }
