@@ -1,5 +1,7 @@
 #include "popups/battle/info_popup.h"
 
+#include <cmath>
+
 #include "engine/motion/tween.h"
 
 namespace pipfort {
@@ -9,6 +11,7 @@ constexpr float kShakeStrength = 1;
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 1;
+constexpr float kFadeSteps = 5;
 constexpr float kRiseSeconds = 0.5f;
 constexpr int kOrder = 10;
 constexpr int kPriorityOrder = 11;
@@ -40,10 +43,15 @@ void InfoPopup::Show() {
     text.SetAlpha(1);
     Tween::ShakeScale(text, kShakeStrength, kShakeSeconds);
     Tween::MoveLocal(text, text.LocalPosition() + kRise, kRiseSeconds);
-    Tween::Fade(text, 0, kFadeSeconds).SetDelay(kShakeSeconds + kHoldSeconds).OnComplete([this] {
-        SetActive(false);
-        infoText->SetColor(kWhite);
-    });
+    // In steps, so that the numbers fading at about the same time share an opacity and draw together.
+    const auto fade = [&text](float alpha) { text.SetAlpha(std::ceil(alpha * kFadeSteps) / kFadeSteps); };
+    Tween::Value(1, 0, kFadeSeconds, fade)
+        .OwnedBy(this)
+        .SetDelay(kShakeSeconds + kHoldSeconds)
+        .OnComplete([this] {
+            SetActive(false);
+            infoText->SetColor(kWhite);
+        });
 }
 
 void InfoPopup::OnDisable() {
