@@ -1,6 +1,8 @@
 #include "battle/game_scene_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/toggle.h"
+#include "mobs/hp_labels.h"
 #include "mobs/mob.h"
 #include "mobs/mob_pooling_objects.h"
 #include "mobs/slot_lanes.h"
@@ -36,6 +39,11 @@ constexpr const char* kSyncMobsCall = "SyncMobs";
 // Above whatever the tutorial lifts over its overlay.
 constexpr int kDragOrder = 2;
 constexpr int kHintOrder = 3;
+// What the players read over the field: the other player's plate, the lives and waves, and the buttons.
+constexpr std::array kBars{"OpponentPlate",    "OpponentPowerUp0", "OpponentPowerUp1", "OpponentPowerUp2",
+                           "OpponentPowerUp3", "OpponentPowerUp4", "OpponentLives",    "PvPClock",
+                           "UserLives",        "PvEClock",         "SharedLives",      "ManaPanel",
+                           "EmoteButton",      "MuteToggle",       "LeaveButton"};
 
 Ref<GameSceneManager>& Current() {
     static Ref<GameSceneManager> current;
@@ -48,8 +56,9 @@ void LayRoads(Object& roads, GameMode mode) {
     roads.Set("far", field::LaneCorners(field::LaneIndex(mode, false)));
 }
 
-// The mob that has come furthest is drawn over the others; of two as far, the one pooled first.
-// Every frame, so it borrows the mobs instead of holding them, and reads each distance once.
+// The mob that has come furthest is drawn over the others, and its health label is read whole; of two as
+// far, the one pooled first. Every frame, so it borrows the mobs instead of holding them, and reads each
+// distance once.
 void OrderMobs(const MobPoolingObjects& pool) {
     struct Placed {
         float distance;
@@ -57,6 +66,7 @@ void OrderMobs(const MobPoolingObjects& pool) {
         Mob* mob;
     };
     static std::vector<Placed> mobs;
+    static std::vector<HpLabel> labels;
     mobs.clear();
     for (std::size_t i = 0; i < pool.pooledMobs.size(); ++i) {
         if (Mob* mob = pool.pooledMobs[i].Get(); mob->IsActive()) mobs.push_back({mob->Distance(), i, mob});
@@ -68,6 +78,14 @@ void OrderMobs(const MobPoolingObjects& pool) {
         Object& mob = mobs[i].mob->Owner();
         if (&pool.Owner().Child(i) != &mob) mob.SetSiblingIndex(i);
     }
+    const auto frontFirst = std::views::reverse(mobs);
+    labels.clear();
+    for (const Placed& placed : frontFirst) {
+        const Mob& mob = *placed.mob;
+        labels.push_back({mob.HpLabelArea(), mob.PictureArea(), mob.IsHpLabelShown()});
+    }
+    SpaceHpLabels(labels);
+    for (std::size_t i = 0; const Placed& placed : frontFirst) placed.mob->ShowHpLabel(labels[i++].shown);
 }
 
 }  // namespace
@@ -137,6 +155,8 @@ void GameSceneManager::BindHud() {
     Find<Button>("LeaveButton").SetAction(this, &GameSceneManager::LeaveRoomButton);
     Find<Button>("EmoteButton").SetAction(this, &GameSceneManager::OnEmoteMenuClick);
 
+    for (const char* bar : kBars) _bars.emplace_back(Find(bar));
+
     DPS = Find<Text>("DebugDPS");
     INFO = Find<Text>("DebugInfo");
     userDiceLevel = Find<Text>("DebugUserDice");
@@ -190,6 +210,14 @@ void GameSceneManager::Update() {
     }
     OrderMobs(MobPool(true));
     if (!isPvE) OrderMobs(MobPool(false));
+}
+
+std::vector<Rect> GameSceneManager::BarAreas() const {
+    std::vector<Rect> areas;
+    for (const Ref<Object>& bar : _bars) {
+        if (bar->IsDrawn()) areas.push_back(bar->Bounds());
+    }
+    return areas;
 }
 
 void GameSceneManager::UpdateInfo(int userSP, int curUserDiceCost, const ParloTables& tables) {

@@ -44,6 +44,8 @@ public:
     void UpdateInfo(int userSP, int curUserDiceCost, const ParloTables& tables);
     // Sends the zipped mob state to the other client.
     void CallSyncMobs(const Bytes& data);
+    // Where the bars that the players read over the field are, those that show, in canvas units.
+    std::vector<Rect> BarAreas() const;
 
     Ref<Object> PvPField;
     Ref<Object> PvEField;
@@ -126,6 +128,7 @@ private:
     void SyncMobs(const Bytes& data, const relay::MessageInfo& info);
 
     Ref<Object> _giveUpButton;
+    std::vector<Ref<Object>> _bars;
     Subscriptions _subscriptions;
     int _secondsShown = -1;
     bool _isGameOver = false;

@@ -23,17 +23,15 @@ namespace {
 
 constexpr float kDamageWindowSeconds = 5;
 
-// A floating text is written from 90 canvas units above where it is put, rises 100 and is at most this many
-// of its font size wide per letter. It stays whole on the part of the canvas that every screen shows.
-constexpr float kTextAbovePlace = 90 + 100;
-constexpr float kLetterWidth = 0.5f;
 constexpr float kTextMargin = 8;
 
+// Every text stays whole on the part of the canvas that every screen shows, also once it has risen.
 Vec2 OnScreen(Vec2 position, const std::string& text, float fontSize) {
-    const float halfWidth = kLetterWidth * fontSize * static_cast<float>(text.size()) / 2 + kTextMargin;
-    const float side = (kCanvasWidth / 2 - halfWidth) / kCanvasUnitsPerWorldUnit;
-    const float top = (kCanvasHeight / 2 - kTextAbovePlace - kTextMargin) / kCanvasUnitsPerWorldUnit;
-    return {std::clamp(position.x, -side, side), std::min(position.y, top)};
+    const Vec2 place = position * kCanvasUnitsPerWorldUnit;
+    const Rect letters = InfoPopup::LetterArea(place, text.size(), fontSize);
+    const float side = std::max(kCanvasWidth / 2 - kTextMargin - letters.Size().x / 2, 0.0f);
+    const float top = kCanvasHeight / 2 - kTextMargin - InfoPopup::kRise.y - (letters.max.y - place.y);
+    return Vec2{std::clamp(place.x, -side, side), std::min(place.y, top)} / kCanvasUnitsPerWorldUnit;
 }
 
 GameSceneManager& SceneView() {

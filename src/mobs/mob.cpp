@@ -24,17 +24,32 @@ constexpr float kVouchedSeconds = 0.6f;
 constexpr float kResetSeconds = 1;
 // Ten new numbers a second can still be read.
 constexpr double kHpLabelSeconds = 0.1;
+// The body is a little smaller than the picture, whose corners are empty.
+constexpr float kRadiusPerSize = 0.38f / kCanvasUnitsPerWorldUnit;
+// The label's plate, in canvas units: its middle below the mob's, from its size and from a fixed part; its
+// height; a digit's width, and what the plate adds to the digits.
+constexpr float kHpLabelDrop = 0.38f;
+constexpr float kHpLabelRaise = 2;
+constexpr float kHpLabelHeight = 32;
+constexpr float kHpDigitWidth = 18;
+constexpr float kHpLabelPadding = 14;
+// The upper half of its picture, by shares of its size, as wide as the body: it hides the label of a mob
+// close behind it on a lane that runs down, and it stays clear of the labels of mobs beside it.
+constexpr float kPictureHalfWidth = 0.38f;
+constexpr float kPictureBottom = 0.12f;
+constexpr float kPictureTop = 0.5f;
 constexpr float kFullLives = 3;
 constexpr int kBossDamageAtFullLives = 2;
 
 }  // namespace
 
-Mob::Mob(Object& owner, int type, MobRarityType rarity, float radius)
+Mob::Mob(Object& owner, int type, MobRarityType rarity, float size)
     : Component(owner),
       mobType(type),
+      size(size),
       splineWalker(owner.Add<SplineWalker>()),
       mobRarityType(rarity),
-      _mobEffects(owner.Add<MobEffects>(*this, owner.Add<Body>(radius))),
+      _mobEffects(owner.Add<MobEffects>(*this, owner.Add<Body>(size * kRadiusPerSize))),
       _templateRarity(rarity) {}
 
 void Mob::OnRelayInstantiate(relay::NetworkView& view) {
@@ -127,10 +142,31 @@ void Mob::SetHP(float hp) {
 // good share of a frame: a new number shows at once after a quiet spell, and then at most every so often.
 void Mob::ShowHP(bool isDue) {
     const int hp = RoundToInt(_hp);
-    if (hp == _shownHp || (!isDue && Time::Now() < _hpShownAt + kHpLabelSeconds)) return;
+    if (!_isHpLabelShown || hp == _shownHp || (!isDue && Time::Now() < _hpShownAt + kHpLabelSeconds)) return;
     _shownHp = hp;
     _hpShownAt = Time::Now();
-    Owner().Set("hp", fmt::to_string(hp));
+    const std::string text = fmt::to_string(hp);
+    _shownHpDigits = static_cast<int>(text.size());
+    Owner().Set("hp", text);
+}
+
+Rect Mob::HpLabelArea() const {
+    const Vec2 middle = Owner().Position() + Vec2{0, kHpLabelRaise - kHpLabelDrop * size};
+    const float width = kHpDigitWidth * static_cast<float>(_shownHpDigits) + kHpLabelPadding;
+    const Vec2 half = Vec2{width, kHpLabelHeight} / 2;
+    return {middle - half, middle + half};
+}
+
+Rect Mob::PictureArea() const {
+    const Vec2 middle = Owner().Position();
+    return {middle + Vec2{-kPictureHalfWidth, kPictureBottom} * size,
+            middle + Vec2{kPictureHalfWidth, kPictureTop} * size};
+}
+
+void Mob::ShowHpLabel(bool shown) {
+    if (std::exchange(_isHpLabelShown, shown) == shown) return;
+    Owner().Set("hpShown", shown);
+    ShowHP(true);
 }
 
 void Mob::Update() {

@@ -29,8 +29,8 @@ inline constexpr float kMobArrivalProgress = 100;
 
 class Mob final : public Component, public relay::InstantiateListener {
 public:
-    // The object has a Body of `radius` world units.
-    Mob(Object& owner, int type, MobRarityType rarity, float radius);
+    // Its picture is `size` canvas units wide and high, and its body a little smaller.
+    Mob(Object& owner, int type, MobRarityType rarity, float size);
 
     // Does nothing while the match is paused or over. `specialMod` and `startPoint` are a summon's, `absHp` a
     // cobra summon's.
@@ -55,6 +55,13 @@ public:
 
     float HP() const { return _hp; }
     void SetHP(float hp);
+    // Where its health label lies on the canvas, and the part of its picture that hides the labels of mobs
+    // behind it, as Mob.qml lays them out.
+    Rect HpLabelArea() const;
+    Rect PictureArea() const;
+    bool IsHpLabelShown() const { return _isHpLabelShown; }
+    // A hidden label is not kept up to date: it shows the latest health again when it is shown.
+    void ShowHpLabel(bool shown);
     // What a mob of this row and wave starts with, before any rounding.
     float StartHp() const;
 
@@ -90,6 +97,7 @@ public:
     const MobSyncEffectsModel& EffectSyncObject() const { return _mobEffects.effectsModel; }
 
     const int mobType;
+    const float size;
     SplineWalker& splineWalker;
     std::vector<Ref<BossSkill>> bossSkills;
     MobRarityType mobRarityType;
@@ -111,8 +119,6 @@ public:
     bool canBeLaid = false;
     // On the local player's path.
     bool isPlayer = false;
-    // Its floating numbers take turns at the places around it.
-    int numberTurn = 0;
 
     // Where a mob that has not been synced yet, or waits in the pool, is taken to be.
     static constexpr float kRestDistance = 0.1f;
@@ -159,7 +165,9 @@ private:
     float _hp = 0;
     float _vouchedSeconds = 0;
     int _shownHp = -1;
+    int _shownHpDigits = 0;
     double _hpShownAt = 0;
+    bool _isHpLabelShown = true;
     bool _isGameOver = false;
     bool _isPaused = false;
     bool _justCreated = true;

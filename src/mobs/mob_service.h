@@ -7,11 +7,13 @@
 #include "mobs/i_mob_service.h"
 #include "mobs/mob_spawner.h"
 #include "mobs/mob_targeting.h"
+#include "mobs/number_places.h"
 #include "mobs/waves/wave_director.h"
 
 namespace pipfort {
 
 class ICharacterService;
+struct NumberStyle;
 
 class MobService final : public IMobService {
 public:
@@ -51,6 +53,7 @@ private:
 
     bool IsPvE() const;
     float CriticalMultiplier(const Mob& mob) const;
+    void ShowNumber(Mob& mob, float value, const NumberStyle& style);
     void OnMobDie(Mob& mob);
     bool IsThrownBack(const Mob& mob) const;
     void PayReward(int spReward, bool isPlayer);
@@ -65,6 +68,11 @@ private:
     MobTargeting _targeting;
     WaveDirector _director;
     BoardCurses _boardCurses;
+    NumberPlaces _numberPlaces;
+    NumberField _numberField;
+    std::optional<std::uint64_t> _numberFieldFrame;
+    // Those whose last number in this frame found no place.
+    std::vector<int> _mobsWithoutRoom;
     Subscriptions _subscriptions;
     RoutineTaskPtr _sendSyncMobs;
     int _tutorialMobCount = 0;

@@ -1,22 +1,25 @@
 // The mob service's part in a fight: targets, damage and heals, and what a kill brings.
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 #include "api/profile/i_character_service.h"
 #include "battle/dice/dice.h"
+#include "battle/field_layout.h"
 #include "battle/game_scene_manager.h"
 #include "battle/i_game_scene_service.h"
 #include "battle/realtime/realtime.h"
 #include "battle/realtime/relay_events.h"
+#include "engine/base/numbers.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/time.h"
 #include "mobs/mob.h"
 #include "mobs/mob_pooling_objects.h"
 #include "mobs/mob_service.h"
 #include "net/auth/parlo_auth_communicator.h"
+#include "popups/battle/info_popup.h"
 #include "services/match/i_matchmaking_service.h"
 
 namespace pipfort {
-namespace {
 
 struct NumberStyle {
     const char* prefix;
@@ -25,38 +28,45 @@ struct NumberStyle {
     bool priority;
 };
 
+namespace {
+
 constexpr NumberStyle kHit{"", 40, kWhite, false};
 constexpr NumberStyle kCriticalHit{"", 50, {0.93f, 0.2f, 0.2f}, true};
 constexpr NumberStyle kHeal{"+", 40, {0.2f, 0.7f, 0.2f}, true};
-constexpr float kNumberScatter = 0.3f;
-// Hits on one mob come in bursts, and on a lane that runs up the screen each number would rise into the one
-// before. So they take turns at eight places around the mob, in world units: four columns, the odd ones
-// higher so that two side by side never read as one long number, and a second layer above. The order keeps
-// each number far from the one before.
-constexpr std::array<Vec2, 8> kNumberPlaces{{{-0.25f, 0.27f},
-                                             {0.75f, 0.81f},
-                                             {-0.75f, 0.54f},
-                                             {0.25f, 0},
-                                             {0.75f, 0.27f},
-                                             {-0.25f, 0.81f},
-                                             {0.25f, 0.54f},
-                                             {-0.75f, 0}}};
-// Beside a lane at the screen's edge, or at the top of one, the places move in, so that they stay apart.
-constexpr Vec2 kNumberPlacesReach{1.95f, 3.4f};
+// A number may stand a little to either side of the mob.
+constexpr float kNumberScatter = 0.1f;
+// Every screen shows this much of the canvas.
+constexpr Rect kScreen{{-kCanvasWidth / 2, -kCanvasHeight / 2}, {kCanvasWidth / 2, kCanvasHeight / 2}};
+
+Rect BoardArea(bool isPlayer) {
+    const Vec2 middle = field::BoardCenter(isPlayer);
+    return {middle - field::BoardSize() / 2, middle + field::BoardSize() / 2};
+}
 
 constexpr int kKillsBeforeMerging = 3;
 constexpr int kKillsBeforePowerUp = 7;
 
-void ShowNumber(IGameSceneService& scene, Mob& mob, float value, const NumberStyle& style) {
-    mob.DamageAnim();
-    Vec2 middle = mob.WorldPosition() + Vec2{Random::Range(0.0f, kNumberScatter), 0};
-    middle = {std::clamp(middle.x, -kNumberPlacesReach.x, kNumberPlacesReach.x),
-              std::min(middle.y, kNumberPlacesReach.y)};
-    const Vec2 position = middle + kNumberPlaces[mob.numberTurn++ % kNumberPlaces.size()];
-    scene.InfoPopup(style.prefix, value, style.fontSize, position, style.color, style.priority);
-}
-
 }  // namespace
+
+// A number without a place is not shown. The bars stand still in a match, but a window may change its shape.
+void MobService::ShowNumber(Mob& mob, float value, const NumberStyle& style) {
+    mob.DamageAnim();
+    const float scatter = Random::Range(-kNumberScatter, kNumberScatter) * kCanvasUnitsPerWorldUnit;
+    const GameSceneManager& view = *GameSceneManager::Instance();
+    if (!view.InfoPopupPoolingObjects->HasFree()) return;
+    if (std::exchange(_numberFieldFrame, Time::Frame()) != Time::Frame()) {
+        _numberField = {kScreen, {BoardArea(true), BoardArea(false)}, view.BarAreas()};
+        _mobsWithoutRoom.clear();
+    }
+    // Under heavy fire most hits find no room, and nothing makes room before the next frame.
+    if (std::ranges::find(_mobsWithoutRoom, mob.ID) != _mobsWithoutRoom.end()) return;
+    const std::size_t letters = std::strlen(style.prefix) + FormatDecimal(RoundHalfEven(value), 0).size();
+    const std::optional<Vec2> place = _numberPlaces.Take(mob.Owner().Position() + Vec2{scatter, 0}, letters,
+                                                         style.fontSize, _numberField, Time::Now());
+    if (!place) return _mobsWithoutRoom.push_back(mob.ID);
+    _gameSceneService.InfoPopup(style.prefix, value, style.fontSize, *place / kCanvasUnitsPerWorldUnit,
+                                style.color, style.priority);
+}
 
 void MobService::GetMobTarget(Dice& dice) {
     if (_isGameOver) return;
@@ -105,13 +115,13 @@ void MobService::OnDamage(float damage, bool criticalHit, Mob& mob) {
         Tutorial(mob.isPlayer, kTutorialBuying, kKillsBeforeMerging, "Gesture");
         Tutorial(mob.isPlayer, kTutorialDragged, kKillsBeforePowerUp, "PowerUP");
     }
-    ShowNumber(_gameSceneService, mob, damage, criticalHit ? kCriticalHit : kHit);
+    ShowNumber(mob, damage, criticalHit ? kCriticalHit : kHit);
 }
 
 void MobService::OnHeal(float value, Mob& mob) {
     if (_isGameOver || value == 0) return;
     if (Realtime().IsMasterClient()) mob.SetHP(mob.HP() + value);
-    ShowNumber(_gameSceneService, mob, value, kHeal);
+    ShowNumber(mob, value, kHeal);
 }
 
 void MobService::OnMobDie(Mob& mob) {

@@ -9,8 +9,6 @@
 namespace pipfort {
 namespace {
 
-// The body is a little smaller than the picture, whose corners are empty.
-constexpr float kRadiusPerSize = 0.38f / kCanvasUnitsPerWorldUnit;
 constexpr float kBossSize = 144;
 
 template <class... Skills>
@@ -19,7 +17,7 @@ MobTemplate Make(int type, float size) {
         object.Set("size", size);
         object.Set("type", type);
         const auto rarity = type >= kFirstBossType ? MobRarityType::boss : MobRarityType::common;
-        Mob& mob = object.Add<Mob>(type, rarity, size * kRadiusPerSize);
+        Mob& mob = object.Add<Mob>(type, rarity, size);
         mob.bossSkills = {Ref<BossSkill>(object.Add<Skills>(mob))...};
     };
     return {type, {fmt::format("Mob{}", type), "mobs/Mob", addComponents}};

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/field_layout.h"
 #include "popups/battle/info_popup.h"
 #include "tests/support/mob_fixture.h"
 
@@ -43,51 +44,60 @@ TEST_F(FloatingNumbers, ThePoolHandsOutEachFreeNumberOnceAndTakesItBackWhenItEnd
     EXPECT_EQ(handedOut.size(), shown.size());
 }
 
-// Of a number that has risen, in canvas units: its text is written from 90 above where it is put, and it
-// rises 100. A letter of its face is at most half its font size wide.
-struct Extent {
-    float left, right, bottom, top;
+bool Overlap(const Rect& one, const Rect& other, float margin = 0) {
+    return one.min.x < other.max.x - margin && other.min.x + margin < one.max.x &&
+           one.min.y < other.max.y - margin && other.min.y + margin < one.max.y;
+}
 
-    explicit Extent(const InfoPopup& popup, float fontSize) {
-        const Vec2 place = popup.Owner().Position();
-        const float half = 0.25f * fontSize * static_cast<float>(popup.ShownText().size());
-        left = place.x - half;
-        right = place.x + half;
-        top = place.y + 190;
-        bottom = top - fontSize;
-    }
-    bool Overlaps(const Extent& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
+// What a hit's number covers from its start until it comes to rest, in canvas units.
+Rect Flight(const InfoPopup& popup) {
+    constexpr float kFontSize = 40;
+    const Rect start = InfoPopup::LetterArea(popup.Owner().Position(), popup.ShownText().size(), kFontSize);
+    return {start.min, start.max + InfoPopup::kRise};
+}
 
 using SpreadNumbers = MobFixture;
 
-// A burst of hits on one mob, at the screen's edges and in the middle: on the duel lanes' starts and ends,
-// and halfway, where the lanes cross the field.
-TEST_F(SpreadNumbers, ABurstOfHitsOnOneMobSpreadsOutAndStaysWholeOnTheScreen) {
-    constexpr float kFontSize = 40;
+// A burst of hits on one mob, on the duel lanes' outer stretches beside the boards and on their middle
+// stretches, between a board and the lives.
+TEST_F(SpreadNumbers, ABurstOfHitsOnOneMobShowsAFewNumbersNearItAndOffEveryBoardBarAndNumber) {
     // Its mobs have more than 25,000 hit points.
     constexpr int kWave = 1000;
     Begin();
+    std::vector<Rect> covered;
+    for (const bool isPlayer : {true, false}) {
+        const Vec2 board = field::BoardCenter(isPlayer);
+        // Numbers may touch a board's rim.
+        const Vec2 inner = field::BoardSize() / 2 - Vec2{20, 20};
+        covered.push_back({board - inner, board + inner});
+    }
+    for (const char* bar : {"OpponentPlate", "OpponentPowerUp0", "OpponentPowerUp4", "OpponentLives",
+                            "PvPClock", "UserLives", "ManaPanel", "EmoteButton", "LeaveButton"}) {
+        covered.push_back(Find(bar)->Bounds());
+    }
+    const Rect screen{{-kCanvasWidth / 2, -kCanvasHeight / 2}, {kCanvasWidth / 2, kCanvasHeight / 2}};
+
     for (const auto& [distance, isPlayer] :
-         {std::pair{0.2f, true}, {0.2f, false}, {6.0f, true}, {11.8f, true}, {11.8f, false}}) {
+         {std::pair{0.8f, true}, {0.8f, false}, {4.0f, true}, {6.0f, true}, {6.0f, false}, {11.2f, true}}) {
         SCOPED_TRACE(fmt::format("at {} on the {} lane", distance, isPlayer ? "own" : "other"));
         Mob& mob = Spawn(1, distance, isPlayer, kWave);
-        for (int hit = 0; hit < 8; ++hit) GameController::OnDamage(2186, false, mob);
-        Seconds(0);
+        // Looked at before they start to rise.
+        for (int hit = 0; hit < 12; ++hit) GameController::OnDamage(2186, false, mob);
 
-        std::vector<Extent> shown;
+        std::vector<Rect> shown;
         for (const Ref<InfoPopup>& popup : View().InfoPopupPoolingObjects->pooledObjects) {
             if (!popup->IsActiveSelf()) continue;
-            const Extent extent(*popup, kFontSize);
-            EXPECT_GE(extent.left, -kCanvasWidth / 2);
-            EXPECT_LE(extent.right, kCanvasWidth / 2);
-            EXPECT_LE(extent.top, kCanvasHeight / 2);
-            for (const Extent& other : shown) EXPECT_FALSE(extent.Overlaps(other));
-            shown.push_back(extent);
+            const Rect flight = Flight(*popup);
+            EXPECT_TRUE(screen.Contains(flight));
+            for (const Rect& area : covered) EXPECT_FALSE(Overlap(flight, area, 2));
+            for (const Rect& other : shown) EXPECT_FALSE(Overlap(flight, other));
+            // It starts on its mob, or beside it.
+            const Vec2 start = flight.Center() - InfoPopup::kRise / 2;
+            EXPECT_LT(Distance(start, mob.Owner().Position()), 140);
+            shown.push_back(flight);
         }
-        EXPECT_EQ(shown.size(), 8U);
+        EXPECT_GE(shown.size(), 1U);
+        EXPECT_LE(shown.size(), 3U);
         mob.Despawn();
         // Until those numbers have faded.
         Seconds(2);

@@ -131,7 +131,7 @@ Item {
             size: 120
         }
 
-        // Two lines, so that a first name and a surname both read at arm's length; a longer name is cut short.
+        // One line, as everywhere else: a long name is cut short.
         Label {
             objectName: "Name"
             y: 124
@@ -139,9 +139,6 @@ Item {
             height: parent.height - y
             size: Theme.fontTiny + 2
             minimumPixelSize: Theme.fontTiny - 2
-            wraps: true
-            maximumLineCount: 2
-            lineHeight: 0.95
             verticalAlignment: Text.AlignTop
         }
     }

@@ -10,8 +10,9 @@ Item {
     property color tint: "white"
     property int count: 14
     property real particleSize: 72
-    // How far they scatter.
+    // How far they scatter, and how far of it up and down.
     property real spread: 240
+    property real verticalSpread: spread
     // Seconds that one particle lives, and between the first one's start and the last one's.
     property real duration: 0.9
     property real stagger: 0.5
@@ -34,10 +35,11 @@ Item {
             // The golden angle spreads any number of them evenly.
             readonly property real angle: index * 2.39996
             readonly property real reach: root.spread * (0.45 + 0.55 * (index * 0.37 % 1)) * (1 - Math.pow(1 - life, 4))
+            readonly property real lift: root.verticalSpread * (0.45 + 0.55 * (index * 0.37 % 1)) * (1 - Math.pow(1 - life, 4))
             readonly property real pull: root.hasTarget ? Math.pow(life, 3) : 0
 
             x: (root.width - width) / 2 + Math.cos(angle) * reach * (1 - pull) + root.target.x * pull
-            y: (root.height - height) / 2 + Math.sin(angle) * reach * (1 - pull) + root.target.y * pull
+            y: (root.height - height) / 2 + Math.sin(angle) * lift * (1 - pull) + root.target.y * pull
             width: root.particleSize
             height: root.particleSize
             visible: life > 0 && life < 1

@@ -11,6 +11,8 @@ FlyingItem {
     property int type: 0
     property real size: 96
     property alias hp: hpText.text
+    // Off while a label ahead of it would run into its own.
+    property bool hpShown: true
     // 1 when it has faded away.
     property real dissolve: 0
 
@@ -69,7 +71,8 @@ FlyingItem {
     }
 
     // Pictures rather than a rounded rectangle, so that a crowd's plates, pictures and numbers draw together:
-    // two round ends and a middle that stretches.
+    // two round ends and a middle that stretches. Code knows where it lies. It is hidden by drawing it to
+    // nothing, which leaves its pictures in the renderer's batches.
     Item {
         id: plate
 
@@ -77,6 +80,7 @@ FlyingItem {
         y: root.size * 0.88 - 18
         width: hpText.implicitWidth + 14
         height: 32
+        scale: root.hpShown ? 1 : 0
 
         Image {
             width: 12

@@ -12,6 +12,8 @@ Item {
     readonly property real spare: (height - 1920) / 2
     // Between the two sides, from the top.
     readonly property real midline: spare + 830
+    // Where the tutorial's sentences end, sheet and all: a gap above the lives and the wave.
+    readonly property real hintBottom: midline - 34 - Theme.gapSmall
 
     width: Ui.canvasWidth
     height: Ui.canvasHeight
@@ -270,9 +272,11 @@ Item {
         objectName: "TutorialHints"
         anchors.fill: parent
 
+        // Over the other board, clear of the lives and the wave below it.
         Hint {
             objectName: "GetDiceHint"
-            y: root.midline - 160
+            // Its sheet reaches a gap and an edge below the text.
+            y: root.hintBottom - height - Theme.gap - Theme.bevel
             visible: false
 
             Hand {
@@ -283,7 +287,7 @@ Item {
 
         Hint {
             objectName: "MergeHint"
-            y: root.midline - 160
+            y: root.hintBottom - height - Theme.gap - Theme.bevel
             visible: false
         }
 

@@ -1,5 +1,7 @@
 #include "popups/battle/info_popup.h"
 
+#include <cmath>
+
 #include "engine/motion/tween.h"
 
 namespace pipfort {
@@ -9,12 +11,24 @@ constexpr float kShakeStrength = 1;
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 1;
-constexpr Vec2 kRise{0, 100};
+constexpr float kFadeSteps = 5;
 constexpr float kRiseSeconds = 0.5f;
 constexpr int kOrder = 10;
 constexpr int kPriorityOrder = 11;
+constexpr float kTemplateTop = 90;
+constexpr float kLetterTop = 0.125f;
+constexpr float kLetterWidth = 0.6f;
+constexpr float kLetterHeight = 0.7f;
+
+static_assert(InfoPopup::kReadSeconds < kShakeSeconds + kHoldSeconds + kFadeSeconds);
 
 }  // namespace
+
+Rect InfoPopup::LetterArea(Vec2 place, std::size_t letters, float fontSize) {
+    const float top = place.y + kTemplateTop - kLetterTop * fontSize;
+    const float halfWidth = kLetterWidth * fontSize * static_cast<float>(letters) / 2;
+    return {{place.x - halfWidth, top - kLetterHeight * fontSize}, {place.x + halfWidth, top}};
+}
 
 void InfoPopup::Fill(const std::string& text, float fontSize, Color color, bool priority) {
     infoText->SetColor(color);
@@ -29,10 +43,15 @@ void InfoPopup::Show() {
     text.SetAlpha(1);
     Tween::ShakeScale(text, kShakeStrength, kShakeSeconds);
     Tween::MoveLocal(text, text.LocalPosition() + kRise, kRiseSeconds);
-    Tween::Fade(text, 0, kFadeSeconds).SetDelay(kShakeSeconds + kHoldSeconds).OnComplete([this] {
-        SetActive(false);
-        infoText->SetColor(kWhite);
-    });
+    // In steps, so that the numbers fading at about the same time share an opacity and draw together.
+    const auto fade = [&text](float alpha) { text.SetAlpha(std::ceil(alpha * kFadeSteps) / kFadeSteps); };
+    Tween::Value(1, 0, kFadeSeconds, fade)
+        .OwnedBy(this)
+        .SetDelay(kShakeSeconds + kHoldSeconds)
+        .OnComplete([this] {
+            SetActive(false);
+            infoText->SetColor(kWhite);
+        });
 }
 
 void InfoPopup::OnDisable() {

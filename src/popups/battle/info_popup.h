@@ -20,6 +20,15 @@ public:
     void Show();
     const std::string& ShownText() const { return _shownText; }
 
+    // What `letters` letters written at `place` cover, in canvas units, before they rise: the template
+    // writes them from 90 above their place, and a letter of its face is at most 0.6 of the font size wide
+    // and 0.7 high, outline and all.
+    static Rect LetterArea(Vec2 place, std::size_t letters, float fontSize);
+    // How far a text rises, in canvas units.
+    static constexpr Vec2 kRise{0, 100};
+    // From its start until it is half faded, in seconds: as long as it can be read.
+    static constexpr double kReadSeconds = 1.2;
+
     Ref<Text> infoText = Owner().GetOrAdd<Text>();
     // Told when it goes out of use.
     std::function<void(InfoPopup&)> onFreed;

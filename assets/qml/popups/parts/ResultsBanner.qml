@@ -38,13 +38,14 @@ Item {
         scale: root.entrance
     }
 
-    // Behind the ribbon, which they would otherwise hide.
+    // Behind the ribbon, which they would otherwise hide, and within the heading, clear of the lines below.
     ParticlesWidget {
         objectName: "Stars"
         anchors.centerIn: parent
         sprite: "icons/star"
         count: 22
         spread: 560
+        verticalSpread: (root.height - particleSize) / 2 - Theme.gapSmall
         duration: 1.4
         playOnEnable: true
     }
