@@ -7,7 +7,7 @@
 namespace pipfort {
 namespace {
 
-struct Row {
+struct QuickRow {
     int id;
     int minWave;
     int maxWave;  // 0 for the waves that no other row covers.
@@ -15,7 +15,7 @@ struct Row {
     float spawnSeconds;
 };
 // One row for each wave, and each spawn gap without chance, so that every wave goes at its quickest.
-constexpr Row kRows[] = {{1, 1, 9, 3, 0.8f}, {2, 0, 0, 4, 0.5f}};
+constexpr QuickRow kRows[] = {{1, 1, 9, 3, 0.8f}, {2, 0, 0, 4, 0.5f}};
 constexpr float kPauseSeconds = 2;
 constexpr float kMobSpeed = 3;
 
@@ -35,7 +35,7 @@ protected:
     };
 
     WavePace() {
-        for (const Row& row : kRows) {
+        for (const QuickRow& row : kRows) {
             const Record record = MakeRecord({{"id", row.id},
                                               {"minWave", row.minWave},
                                               {"maxWave", row.maxWave},
