@@ -10,6 +10,21 @@
         PIPFORT_EACH_FIELD(PIPFORT_VISIT_FIELD, __VA_ARGS__)    \
     }
 
+namespace pipfort {
+
+// Each field of a record, the envelope of a server answer first when the record has one.
+template <class Structure, class Visitor>
+void VisitDeclaredFields(Structure& record, const Visitor& visit) {
+    if constexpr (requires { record.type + record.errorCode + record.actionID; }) {
+        visit("type", record.type);
+        visit("errorCode", record.errorCode);
+        visit("actionID", record.actionID);
+    }
+    record.VisitFields(record, visit);
+}
+
+}  // namespace pipfort
+
 #define PIPFORT_DECLARE_FIELD(Type, name) Type name{};
 #define PIPFORT_VISIT_FIELD(Type, name) visit(#name, self.name);
 

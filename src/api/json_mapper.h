@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/declared_fields.h"
+
 namespace pipfort::json_mapper {
 
 using Json = nlohmann::ordered_json;
@@ -27,7 +29,7 @@ template <class T>
 struct Mapping {
     static Json Write(const T& record) {
         Json object = Json::object();
-        Visit(record, [&]<class Field>(const char* name, const Field& field) {
+        VisitDeclaredFields(record, [&]<class Field>(const char* name, const Field& field) {
             object[name] = Mapping<Field>::Write(field);
         });
         return object;
@@ -35,22 +37,10 @@ struct Mapping {
     // A key that is missing or null leaves its field alone.
     static void Read(const Json& object, T& record) {
         if (!object.is_object()) throw Mismatch();
-        Visit(record, [&]<class Field>(const char* name, Field& field) {
+        VisitDeclaredFields(record, [&]<class Field>(const char* name, Field& field) {
             const auto found = object.find(name);
             if (found != object.end() && !found->is_null()) Mapping<Field>::Read(*found, field);
         });
-    }
-
-private:
-    template <class Self, class Visitor>
-    static void Visit(Self& record, const Visitor& visit) {
-        // The envelope of a server answer comes first.
-        if constexpr (requires { record.type + record.errorCode + record.actionID; }) {
-            visit("type", record.type);
-            visit("errorCode", record.errorCode);
-            visit("actionID", record.actionID);
-        }
-        T::VisitFields(record, visit);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/declared_fields.h"
 #include "data/expando_object.h"
 
 namespace pipfort::record_mapper {
@@ -30,22 +31,10 @@ struct Mapping {
     static void Read(const Value& value, T& record) {
         const Record map = value.AsRecord();
         if (!map) throw Mismatch();
-        Visit(record, [&]<class Field>(const char* name, Field& field) {
+        VisitDeclaredFields(record, [&]<class Field>(const char* name, Field& field) {
             const Value* found = map->Find(name);
             if (found && !IsNullAsJson(*found)) Mapping<Field>::Read(*found, field);
         });
-    }
-
-private:
-    template <class Visitor>
-    static void Visit(T& record, const Visitor& visit) {
-        // The envelope of a server answer comes first.
-        if constexpr (requires { record.type + record.errorCode + record.actionID; }) {
-            visit("type", record.type);
-            visit("errorCode", record.errorCode);
-            visit("actionID", record.actionID);
-        }
-        T::VisitFields(record, visit);
     }
 };
 
