@@ -1,6 +1,9 @@
 // What a battle asks of the GPU: the still ground under it is one opaque layer, which hides whatever it
-// covers, and all else merges into few batches. Drawn by Qt's own renderer, on a graphics backend that
+// covers, the control deck's still panel and frames are one layer over it, and all else merges into few
+// batches. Drawn by Qt's own renderer, on a graphics backend that
 // draws nothing, so that no display is needed.
+#include <set>
+
 #include <QQuickWindow>
 
 #include "engine/qt/render_tally.h"
@@ -38,17 +41,22 @@ TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) 
     Start();
     FillBoards();
     Seconds(0.2);
-    // The window's renderer draws every frame; the ground's own draws only when the ground changes.
-    const auto ground = [&] {
+    // The window's renderer draws every frame; a layer's own draws only when what is in it changes.
+    const auto layers = [&] {
         const std::string window = tally.Frames().back().renderer;
         std::vector<DrawnFrame> frames;
         std::ranges::copy_if(tally.Frames(), std::back_inserter(frames),
                              [&](const DrawnFrame& frame) { return frame.renderer != window; });
         return frames;
     };
-    ASSERT_FALSE(ground().empty());
+    ASSERT_FALSE(layers().empty());
+    std::set<std::string> renderers;
+    for (const DrawnFrame& frame : layers()) renderers.insert(frame.renderer);
+    EXPECT_EQ(renderers.size(), 2U) << "the ground, and the deck's panel with its controls' frames";
     // The meadow's tufts, and each board's fifteen tiles with their marks.
-    EXPECT_GE(std::ranges::count_if(ground().back().mergedNodes, [](int nodes) { return nodes >= 30; }), 3);
+    EXPECT_TRUE(std::ranges::any_of(layers(), [](const DrawnFrame& frame) {
+        return std::ranges::count_if(frame.mergedNodes, [](int nodes) { return nodes >= 30; }) >= 3;
+    }));
 
     tally.Clear();
     for (int frame = 0; frame < 5; ++frame) {
@@ -56,7 +64,8 @@ TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) 
         window.Picture();
     }
     ASSERT_GE(tally.Frames().size(), 5U);
-    EXPECT_TRUE(ground().empty()) << "nothing in the ground changes while the battle goes on";
+    EXPECT_TRUE(layers().empty())
+        << "nothing in the ground or the deck's frames changes while the battle goes on";
     for (const DrawnFrame& frame : tally.Frames()) {
         EXPECT_GE(frame.opaque, 1) << "the ground is blended";
         EXPECT_EQ(frame.unmerged, 0);

@@ -1,5 +1,5 @@
-// What the player's thumbs work: SP and the buy button, the power-ups, emotes and the way out. Its panel
-// lies still, and is the scene's to draw with the ground.
+// What the player's thumbs work: SP and the buy button, the power-ups, emotes and the way out. Its panel and
+// the frames of its controls lie still, and are the scene's to draw: the frames in `underlay`.
 import QtQuick
 import "../controls"
 import "../engine"
@@ -8,21 +8,68 @@ import "../theme"
 Item {
     id: root
 
+    // An item of the scene's still layer, laid over the deck. Without one, the frames are drawn in place.
+    property Item underlay: null
+
     width: 1080
     height: 400
 
+    // Where each group of controls has its frames.
+    component Under: Item {
+        property Item group
+        property Item underlay
+
+        parent: underlay
+        x: group.x
+        y: group.y
+        visible: group.visible
+    }
+
+    Under {
+        id: manaUnder
+
+        group: manaPanel
+        underlay: root.underlay
+    }
+
+    Under {
+        id: powerUpsUnder
+
+        group: powerUps
+        underlay: root.underlay
+    }
+
+    Under {
+        id: iconsUnder
+
+        group: icons
+        underlay: root.underlay
+    }
+
     Item {
+        id: manaPanel
+
         objectName: "ManaPanel"
         width: 700
         height: 170
 
         Well {
+            parent: root.underlay ? manaUnder : manaPanel
+            x: sp.x
+            y: sp.y
+            width: sp.width
+            height: sp.height
+            radius: height / 2
+            border.width: Theme.outline
+        }
+
+        Item {
+            id: sp
+
             x: 76
             y: 68
             width: 290
             height: 88
-            radius: height / 2
-            border.width: Theme.outline
 
             Picture {
                 x: -36
@@ -46,6 +93,7 @@ Item {
             property bool affordable: true
 
             objectName: "GetDiceButton"
+            underlay: root.underlay ? manaUnder : null
             x: (root.width - width) / 2
             width: 310
             height: 168
@@ -79,6 +127,8 @@ Item {
     }
 
     Row {
+        id: icons
+
         x: 716
         y: 66
         spacing: 14
@@ -86,6 +136,7 @@ Item {
         IconButton {
             objectName: "EmoteButton"
             icon: "icons/emote"
+            underlay: root.underlay ? iconsUnder : null
         }
 
         ToggleWidget {
@@ -98,17 +149,23 @@ Item {
             Bevel {
                 id: slab
 
-                anchors.fill: parent
+                parent: root.underlay ? iconsUnder : mute
+                x: root.underlay ? mute.x : 0
+                y: root.underlay ? mute.y : 0
+                width: mute.width
+                height: mute.height
+                visible: mute.visible
                 depth: 10
                 sink: mute.pressed || mute.isOn ? 7 : 0
                 tone: mute.isOn ? Theme.orange : Theme.card
+            }
 
-                Picture {
-                    anchors.centerIn: slab.face
-                    size: 58
-                    sprite: "icons/mute"
-                    opacity: mute.isOn ? 1 : 0.6
-                }
+            Picture {
+                x: Math.round(slab.face.x + (slab.face.width - width) / 2)
+                y: Math.round(slab.face.y + (slab.face.height - height) / 2)
+                size: 58
+                sprite: "icons/mute"
+                opacity: mute.isOn ? 1 : 0.6
             }
         }
 
@@ -116,6 +173,7 @@ Item {
             objectName: "LeaveButton"
             tone: Theme.red
             icon: "icons/flag"
+            underlay: root.underlay ? iconsUnder : null
         }
     }
 
@@ -144,6 +202,8 @@ Item {
     }
 
     Row {
+        id: powerUps
+
         objectName: "PowerUps"
         x: 202
         y: 188
@@ -151,18 +211,23 @@ Item {
 
         PowerUpButton {
             objectName: "PowerUp0"
+            underlay: root.underlay ? powerUpsUnder : null
         }
         PowerUpButton {
             objectName: "PowerUp1"
+            underlay: root.underlay ? powerUpsUnder : null
         }
         PowerUpButton {
             objectName: "PowerUp2"
+            underlay: root.underlay ? powerUpsUnder : null
         }
         PowerUpButton {
             objectName: "PowerUp3"
+            underlay: root.underlay ? powerUpsUnder : null
         }
         PowerUpButton {
             objectName: "PowerUp4"
+            underlay: root.underlay ? powerUpsUnder : null
         }
     }
 }

@@ -7,14 +7,34 @@ TapArea {
     id: root
 
     property bool affordable: true
+    // Where its card and the well of its price are drawn, as a button's slab is.
+    property Item underlay: null
 
     width: 164
     height: 204
 
-    Card {
-        anchors.fill: parent
-        tone: root.affordable ? Theme.green : Theme.panel
-        shine: root.affordable ? 0.25 : 0.05
+    Item {
+        parent: root.underlay ?? root
+        x: root.underlay ? root.x : 0
+        y: root.underlay ? root.y : 0
+        width: root.width
+        height: root.height
+        visible: root.visible
+
+        Card {
+            anchors.fill: parent
+            tone: root.affordable ? Theme.green : Theme.panel
+            shine: root.affordable ? 0.25 : 0.05
+        }
+
+        Rectangle {
+            x: price.x
+            y: price.y
+            width: price.width
+            height: price.height
+            radius: height / 2
+            color: Theme.well
+        }
     }
 
     Item {
@@ -37,19 +57,15 @@ TapArea {
         label.objectName: "Level"
     }
 
-    Rectangle {
+    Label {
+        id: price
+
+        objectName: "Price"
         x: 14
         y: 140
         width: parent.width - 2 * x
         height: 44
-        radius: height / 2
-        color: Theme.well
-
-        Label {
-            objectName: "Price"
-            anchors.fill: parent
-            size: Theme.fontSmall
-            color: root.affordable ? Theme.text : Theme.textFaint
-        }
+        size: Theme.fontSmall
+        color: root.affordable ? Theme.text : Theme.textFaint
     }
 }

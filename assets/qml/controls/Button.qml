@@ -19,6 +19,9 @@ ButtonWidget {
     readonly property alias label: caption.label
     readonly property alias picture: caption.picture
     default property alias contents: front.data
+    // Where its slab is drawn: an item laid over the button's parent, such as one in a scene's still layer, so
+    // that the slab costs a frame nothing until it changes. Over the button's own parent when unset.
+    property Item underlay: null
 
     implicitWidth: 380
     implicitHeight: Theme.buttonHeight
@@ -26,12 +29,28 @@ ButtonWidget {
     Bevel {
         id: slab
 
-        anchors.fill: parent
+        parent: root.underlay ?? root
+        x: root.underlay ? root.x : 0
+        y: root.underlay ? root.y : 0
+        width: root.width
+        height: root.height
+        visible: root.visible
         radius: Math.min(Theme.radius, height * 0.3)
         tone: root.dull ? Theme.grey : root.tone
         depth: Math.min(Theme.bevel, height / 10)
         sink: root.pressed && root.interactable ? depth * 0.75 : 0
         shine: sink ? 0.05 : 0.3
+
+        // The gloss on its face.
+        Rectangle {
+            x: slab.face.x + 8
+            y: slab.face.y + 7
+            width: slab.face.width - 16
+            height: slab.face.height * 0.42
+            radius: slab.radius - 12
+            color: Theme.gloss
+            opacity: front.opacity
+        }
     }
 
     Item {
@@ -42,15 +61,6 @@ ButtonWidget {
         width: slab.face.width
         height: slab.face.height
         opacity: root.dull ? 0.7 : 1
-
-        Rectangle {
-            x: 8
-            y: 7
-            width: parent.width - 2 * x
-            height: parent.height * 0.42
-            radius: slab.radius - 12
-            color: Theme.gloss
-        }
 
         Amount {
             id: caption

@@ -75,15 +75,6 @@ Item {
                 board: userFieldPvE
             }
         }
-
-        // Under the control deck, and on past the screen's lower edge.
-        Panel {
-            x: deck.x - Theme.radiusLarge
-            y: deck.y + 92
-            width: deck.width + 2 * Theme.radiusLarge
-            height: 800
-            tone: Theme.dusk
-        }
     }
 
     // Ground zones are wider than a road, and must not hide dice or lives.
@@ -221,9 +212,37 @@ Item {
         y: root.spare * 0.8 + 16
     }
 
+    // The control deck's panel and the frames of its controls lie still as well, and are drawn into a picture of
+    // their own over all of the battle, with the controls' words and pictures on top.
+    Item {
+        y: deck.y
+        width: root.width
+        height: root.height - y
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.textureSize: Qt.size(width * Ui.pixelRatio, height * Ui.pixelRatio) // qmllint disable type
+
+        // On past the screen's lower edge.
+        Panel {
+            x: deck.x - Theme.radiusLarge
+            y: 92
+            width: deck.width + 2 * Theme.radiusLarge
+            height: 800
+            tone: Theme.dusk
+        }
+
+        Item {
+            id: deckUnder
+
+            x: deck.x
+            width: deck.width
+            height: deck.height
+        }
+    }
+
     ControlDeck {
         id: deck
 
+        underlay: deckUnder
         y: root.height - height - root.spare * 0.4 - 8
     }
 
