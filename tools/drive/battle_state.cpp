@@ -1,5 +1,7 @@
 #include "tools/drive/battle_state.h"
 
+#include <cmath>
+
 #include "battle/board/dice_power_up.h"
 #include "battle/dice/dice.h"
 #include "battle/game_controller.h"
@@ -26,6 +28,7 @@ Json Board(const DiceSlots& slots) {
                          {"type", DiceTypeName(dice->Type())},
                          {"grade", dice->CurrentGrade()},
                          {"powerUp", dice->PowerUp()},
+                         {"interval", std::round(dice->AttackSpeed() * 100) / 100},
                          {"silenced", dice->IsSilenced()},
                          {"hypnotized", dice->IsHypnotized()}});
     }
