@@ -101,7 +101,8 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& /*
     const QStringList fields = id.split(',');
     if (fields.size() != kCount) return {};
     const QSize bounds(fields[kWidth].toInt(), fields[kHeight].toInt());
-    QImage image = fields[kSprite].contains('+') ? Stacked(fields[kSprite], bounds) : Plain(fields[kSprite], bounds);
+    QImage image =
+        fields[kSprite].contains('+') ? Stacked(fields[kSprite], bounds) : Plain(fields[kSprite], bounds);
     const QRgb tint = fields[kTint].toUInt(nullptr, 16);
     const bool grey = fields[kGrey] == "1";
     if (grey || tint != qRgb(255, 255, 255)) Recolour(image, tint, grey);
@@ -116,7 +117,8 @@ QImage ArtProvider::Stacked(const QString& sprites, QSize bounds) {
     QPainter painter(&image);
     for (const QString& layer : sprites.split('+')) {
         const QStringList fields = layer.split(':');
-        const qreal share = fields.size() > kShare && !fields[kShare].isEmpty() ? fields[kShare].toDouble() : 1;
+        const qreal share =
+            fields.size() > kShare && !fields[kShare].isEmpty() ? fields[kShare].toDouble() : 1;
         QImage drawn = Plain(fields[kSprite], (QSizeF(bounds) * share).toSize());
         if (fields.size() > kTint) Recolour(drawn, fields[kTint].toUInt(nullptr, 16), false);
         painter.drawImage((image.width() - drawn.width()) / 2, (image.height() - drawn.height()) / 2, drawn);
