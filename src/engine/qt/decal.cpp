@@ -1,6 +1,9 @@
 #include "engine/qt/decal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <QSGTransformNode>
 #include <QtQuick/private/qquickitem_p.h>
