@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "engine/qt/art_provider.h"
 
 namespace pipfort {
 namespace {
@@ -44,6 +45,24 @@ TEST(Art, EverySpriteDrawsSomething) {
         painter.end();
         EXPECT_TRUE(image != blank) << files.filePath().toStdString();
     }
+}
+
+TEST(Art, AStackOfSpritesIsOnePictureWithEachLayerInItsShareAndTint) {
+    ArtProvider art;
+    QSize size;
+    const QImage dot = art.requestImage("pips/dot,48,48,ffffffff,0", &size, {});
+    const QImage stack = art.requestImage("pips/dot:0.48+battle/halo::ff0000,100,100,ffffffff,0", &size, {});
+    ASSERT_EQ(stack.size(), QSize(100, 100));
+    EXPECT_EQ(size, stack.size());
+    // The dot fills the middle, as it does alone at its share of the size.
+    EXPECT_EQ(stack.pixel(50, 50), dot.pixel(24, 24));
+    // Between the dot and the halo's rings nothing is drawn.
+    EXPECT_EQ(qAlpha(stack.pixel(20, 50)), 0);
+    // The halo's innermost ring, over all, in its own tint.
+    const QRgb ring = stack.pixel(50, 8);
+    EXPECT_EQ(qAlpha(ring), 255);
+    EXPECT_GT(qRed(ring), 200);
+    EXPECT_EQ(qGreen(ring), 0);
 }
 
 TEST(Art, EveryDiceTypeHasItsSpritesAndAColourOfItsOwn) {

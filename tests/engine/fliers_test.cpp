@@ -64,6 +64,9 @@ FlyingItem {{
         WriteFileAtomically(
             _folder.filePath("Blizzard.qml").toStdString(),
             "import Pipfort.Engine\nDecal { height: 120; sprite: \"combat/blizzard\"; resolution: 4 }");
+        WriteFileAtomically(_folder.filePath("Pool.qml").toStdString(),
+                            "import Pipfort.Engine\nDecal { width: 80; sprite: \"pips/dot\"; tint: \"red\"; "
+                            "heaped: true }");
         WriteFileAtomically(_folder.filePath("Square.qml").toStdString(),
                             "import Pipfort.Engine\nDecal { height: 180; sprite: \"combat/orb\" }");
         Make("Picture");
@@ -269,6 +272,40 @@ TEST_F(FliersTest, PooledFliersArePutAwayWhenHiddenOrClear) {
     }
     _picture->SetAlpha(0);
     EXPECT_FLOAT_EQ(_picture->Alpha(), 0);
+}
+
+// Of a heap of decals, one that older ones cover but for a thin rim is not drawn, until they go or it moves.
+TEST_F(FliersTest, HeapedDecalsThatOlderOnesCoverAreNotDrawn) {
+    _picture->Destroy();
+    _picture = nullptr;
+    const auto pool = [&](Vec2 place) {
+        Object& object = Object::Instantiate({{}, _folder.filePath("Pool").toStdString()});
+        object.SetLocalPosition(place);
+        return &object;
+    };
+    Object* oldest = pool({});
+    const int one = Look().pixels;
+    ASSERT_GT(one, 0);
+    // Were it drawn, its outline would cross the oldest's face.
+    Object* over = pool({6, 0});
+    EXPECT_EQ(Look().pixels, one);
+    // Half of it shows.
+    pool({40, 0});
+    const int two = Look().pixels;
+    EXPECT_GT(two, one * 5 / 4);
+
+    // Moved out from under the others, it is drawn, and put back it is not.
+    over->SetLocalPosition({0, 300});
+    EXPECT_NEAR(Look().pixels, two + one, one / 20);
+    over->SetLocalPosition({-4, 2});
+    EXPECT_EQ(Look().pixels, two);
+    // It shows when the oldest goes.
+    oldest->Destroy();
+    EXPECT_NEAR(Look().pixels, two, one / 10);
+    // Nor is a decal that is not heaped left out.
+    Object* unheaped = pool({-4, 2});
+    unheaped->GetView()->Set("heaped", false);
+    EXPECT_NE(Look().pixels, two);
 }
 
 // A decal's sprite is drawn for the size at which it is shown. It is as tall as it is wide until its height

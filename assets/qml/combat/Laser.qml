@@ -7,19 +7,19 @@ FlyingItem {
 
     Decal {
         objectName: "Line"
-        height: 30
+        height: 18
         sprite: "combat/beam"
     }
 
     Decal {
         objectName: "GlowStart"
-        width: 70
+        width: 52
         sprite: "combat/beam_glow"
     }
 
     Decal {
         objectName: "Tip"
-        width: 110
+        width: 76
         sprite: "combat/beam_glow"
     }
 }

@@ -1,8 +1,8 @@
-// One of the orbs that circle an elemental die.
+// One of the orbs that circle an elemental die. Its glow is cut off where it has faded out.
 import QtQuick
 import Pipfort.Engine
 
 Decal {
-    width: 76
+    width: 61
     sprite: "combat/orb"
 }

@@ -11,6 +11,7 @@ Decal {
     property bool thrown: false
 
     width: thrown ? looks.shellWidth : 84
+    height: thrown ? width : width * looks.height
     sprite: thrown ? looks.shell : looks.shot
     tint: thrown ? "white" : looks.tint
 
@@ -18,7 +19,9 @@ Decal {
     QtObject {
         id: looks
 
-        readonly property string shot: root.type ? "combat/" + Shots.shapeOf(root.type) : ""
+        readonly property string shape: root.type ? Shots.shapeOf(root.type) : ""
+        readonly property string shot: shape ? "combat/" + shape : ""
+        readonly property real height: Shots.heightOf(shape)
         readonly property string shell: root.type ? "combat/shell_" + root.type : ""
         readonly property real shellWidth: root.type === "nuclear" ? 150 : 72
         readonly property color tint: root.type ? Qt.tint(Qt.lighter(Shots.colorOf(root.type, Ui), 1.4),

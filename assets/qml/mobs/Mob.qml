@@ -4,6 +4,7 @@ import QtQuick
 import Pipfort.Engine
 import "../engine"
 import "../theme"
+import "crops.js" as Crops
 
 FlyingItem {
     id: root
@@ -44,14 +45,16 @@ FlyingItem {
 
     Image {
         readonly property color tint: root.portal ? Theme.portalMob : root.thrown ? Theme.thrownMob : "white"
+        readonly property rect crop: Crops.of(root.type)
         // Sharp also while it flinches.
         readonly property real pixels: root.size * Ui.pixelRatio * 1.15
 
-        y: -root.size * (0.12 + 0.3 * root.dissolve)
-        width: root.size
-        height: root.size
+        x: root.size * crop.x
+        y: root.size * (crop.y - 0.12 - 0.3 * root.dissolve)
+        width: root.size * crop.width
+        height: root.size * crop.height
         scale: 1 - 0.6 * root.dissolve
-        source: root.type ? Ui.bridge.art("mobs/" + root.type, pixels, pixels, tint, false) : ""
+        source: root.type ? Ui.bridge.art("mobs/" + root.type, pixels * crop.width, pixels * crop.height, tint, false) : ""
     }
 
     Loader {

@@ -18,10 +18,15 @@ Item {
     width: Ui.canvasWidth
     height: Ui.canvasHeight
 
+    // Where the control deck's panel begins, which hides all of the battle below it.
+    readonly property real deckPanelTop: deck.y + 92
+
     // All that lies still under the battle, drawn into a picture whenever it changes and shown as one layer
-    // that covers the screen and lets nothing through, so that a frame shades each of its pixels once.
+    // that lets nothing through, so that a frame shades each of its pixels once. The layer ends a little
+    // below the top of the deck's panel: what lies under the panel is never seen.
     Item {
-        anchors.fill: parent
+        width: parent.width
+        height: Math.min(parent.height, root.deckPanelTop + Theme.outline)
         // Qt's software renderer has no shaders, and gains nothing by it.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         // At the screen's own resolution, so that the picture is the very pixels that it replaces.
@@ -37,12 +42,14 @@ Item {
         }
 
         Meadow {
-            anchors.fill: parent
+            width: root.width
+            height: root.height
             spare: root.spare
         }
 
         Item {
-            anchors.fill: parent
+            width: root.width
+            height: root.height
             visible: pvpField.visible
 
             Roads {
@@ -59,7 +66,8 @@ Item {
         }
 
         Item {
-            anchors.fill: parent
+            width: root.width
+            height: root.height
             visible: pveField.visible
 
             Roads {
@@ -224,7 +232,7 @@ Item {
         // On past the screen's lower edge.
         Panel {
             x: deck.x - Theme.radiusLarge
-            y: 92
+            y: root.deckPanelTop - parent.y
             width: deck.width + 2 * Theme.radiusLarge
             height: 800
             tone: Theme.dusk

@@ -100,11 +100,29 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& /*
     enum Field { kSprite, kWidth, kHeight, kTint, kGrey, kCount };
     const QStringList fields = id.split(',');
     if (fields.size() != kCount) return {};
-    QImage image = Plain(fields[kSprite], {fields[kWidth].toInt(), fields[kHeight].toInt()});
+    const QSize bounds(fields[kWidth].toInt(), fields[kHeight].toInt());
+    QImage image =
+        fields[kSprite].contains('+') ? Stacked(fields[kSprite], bounds) : Plain(fields[kSprite], bounds);
     const QRgb tint = fields[kTint].toUInt(nullptr, 16);
     const bool grey = fields[kGrey] == "1";
     if (grey || tint != qRgb(255, 255, 255)) Recolour(image, tint, grey);
     *size = image.size();
+    return image;
+}
+
+QImage ArtProvider::Stacked(const QString& sprites, QSize bounds) {
+    enum Field { kSprite, kShare, kTint };
+    QImage image(bounds.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const QString& layer : sprites.split('+')) {
+        const QStringList fields = layer.split(':');
+        const qreal share =
+            fields.size() > kShare && !fields[kShare].isEmpty() ? fields[kShare].toDouble() : 1;
+        QImage drawn = Plain(fields[kSprite], (QSizeF(bounds) * share).toSize());
+        if (fields.size() > kTint) Recolour(drawn, fields[kTint].toUInt(nullptr, 16), false);
+        painter.drawImage((image.width() - drawn.width()) / 2, (image.height() - drawn.height()) / 2, drawn);
+    }
     return image;
 }
 

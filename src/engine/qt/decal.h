@@ -1,6 +1,8 @@
 // `Decal` of Pipfort.Engine: a sprite as one bare flying picture, such as a shot or a pool of lava.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/qt/flying_items.h"
 
 namespace pipfort {
@@ -18,9 +20,14 @@ class Decal : public FlyingImage {
     Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
     // Above 1 for a picture that is shown scaled up.
     Q_PROPERTY(qreal resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
+    // For round decals that come in heaps, such as pools of lava: one that the older ones of its sprite
+    // beside it cover, all but a rim, is not drawn until they go, so that a heap shades each of its pixels a
+    // few times rather than once for each decal in it.
+    Q_PROPERTY(bool heaped READ isHeaped WRITE setHeaped NOTIFY heapedChanged)
 
 public:
     explicit Decal(QQuickItem* parent = nullptr);
+    ~Decal() override;
 
     QString sprite() const { return _sprite; }
     void setSprite(const QString& sprite);
@@ -28,23 +35,41 @@ public:
     void setTint(const QColor& tint);
     qreal resolution() const { return _resolution; }
     void setResolution(qreal resolution);
+    bool isHeaped() const { return _isHeaped; }
+    void setHeaped(bool heaped);
+    // Whether it is heaped and left undrawn under the others.
+    bool IsCovered() const { return _isCovered; }
 
 Q_SIGNALS:
     void spriteChanged();
     void tintChanged();
     void resolutionChanged();
+    void heapedChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void OnParkedChange() override;
+    void OnDrawingMoved() override;
 
 private:
     void UpdateSource();
+    // Sorts the heap that it lies in again before the next frame.
+    void Stir();
+    // Works out which of the heap under `parent` are covered, the oldest first.
+    void Settle(const QQuickItem& parent) const;
 
     QString _sprite;
     QColor _tint = Qt::white;
     qreal _resolution = 1;
     qreal _pixelRatio = 1;
+    bool _isHeaped = false;
+    bool _isCovered = false;
+    // Its age among decals: the older of two is made first.
+    std::uint64_t _serial;
 };
 
 }  // namespace pipfort

@@ -17,6 +17,7 @@ Flier::Flier(QQuickItem& item)
         _ownScale = _item.scale();
         _scale = {1, 1};
         _item.update();
+        OnDrawingMoved();
     });
     // The window places the item's node anew for each change of its own transform, and not its drawing.
     QObject::connect(&item, &QQuickItem::transformOriginChanged, &item, [this] { Redraw(); });
@@ -28,18 +29,24 @@ bool Flier::IsFlying() const {
 
 void Flier::MoveTo(QPointF position) {
     const QPointF shift = position - _ownPlace;
-    if (std::exchange(_shift, shift) != shift) _item.update();
+    if (std::exchange(_shift, shift) == shift) return;
+    _item.update();
+    OnDrawingMoved();
 }
 
 void Flier::TurnTo(qreal degrees) {
     const qreal turn = degrees - _ownTurn;
-    if (std::exchange(_turn, turn) != turn) _item.update();
+    if (std::exchange(_turn, turn) == turn) return;
+    _item.update();
+    OnDrawingMoved();
 }
 
 void Flier::ScaleTo(qreal x, qreal y) {
     if (_ownScale == 0) _item.setScale(1);
     const QSizeF scale(x / _ownScale, y / _ownScale);
-    if (std::exchange(_scale, scale) != scale) _item.update();
+    if (std::exchange(_scale, scale) == scale) return;
+    _item.update();
+    OnDrawingMoved();
 }
 
 void Flier::MoveForReal(QPointF position) {
@@ -94,6 +101,7 @@ QRectF DrawnArea(const QQuickItem& item) {
 
 void Flier::OnGeometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     _ownPlace = newGeometry.topLeft();
+    if (newGeometry != oldGeometry) OnDrawingMoved();
     if (newGeometry.topLeft() == oldGeometry.topLeft()) return;
     if (!std::exchange(_shift, {}).isNull()) return _item.update();
     Redraw();

@@ -65,6 +65,8 @@ protected:
     void PlaceNode();
     // For the item's `parkedChanged`.
     virtual void OnParkedChange() = 0;
+    // After the drawing has been moved, turned or scaled.
+    virtual void OnDrawingMoved() {}
 
 private:
     bool ChangesDrawing() const;

@@ -3,6 +3,7 @@
 import QtQuick
 import Pipfort.Engine
 import "../../engine"
+import "../../theme"
 
 FlyingItem {
     id: root
@@ -31,18 +32,19 @@ FlyingItem {
         return pairs.slice(0, pips - pips % 2);
     }
 
+    // The face, the frame of a legendary die and the halo of a lit one are one picture, as a frame or a halo is
+    // clear but for its rim, and a picture of its own over the face would shade all of the face again. How far
+    // beyond the die's edge the picture reaches, as a share of the die:
+    readonly property real reach: lightBoost ? 176 / 152 : legendary ? 1.08 : 1
+    readonly property string dress: (legendary ? "+frames/legendary:" + (1.08 / reach).toFixed(4) : "") + (lightBoost ? "+battle/halo::" + String(Theme.textGold).slice(1) : "")
+
     width: 152
     height: 152
 
     Image {
         anchors.fill: parent
-        source: root.type ? Ui.art((root.showsPips ? "faces/" : "dice/") + root.type, width, height) : ""
-    }
-
-    Image {
-        anchors.fill: parent
-        anchors.margins: -root.width * 0.04
-        source: root.legendary ? Ui.art("frames/legendary", width, height) : ""
+        anchors.margins: -root.width * (root.reach - 1) / 2
+        source: root.type ? Ui.art((root.showsPips ? "faces/" : "dice/") + root.type + (root.dress ? ":" + (1 / root.reach).toFixed(4) + root.dress : ""), width, height) : ""
     }
 
     Pip {
@@ -69,7 +71,7 @@ FlyingItem {
 
     Loader {
         anchors.fill: parent
-        active: root.lightBoost || root.critBoost || root.killBoost || root.solar || root.tornado || root.timePvP || root.timePvE || root.silenced || root.hypnotized || root.hurricaneStage > 1 || root.type === "mechanic" || root.type === "gun"
+        active: root.critBoost || root.killBoost || root.solar || root.tornado || root.timePvP || root.timePvE || root.silenced || root.hypnotized || root.hurricaneStage > 1 || root.type === "mechanic" || root.type === "gun"
         // Qt 6.4's Loader cannot make a bound component, which is what the linter asks for.
         // qmllint disable unqualified
         sourceComponent: Marks {

@@ -1,4 +1,5 @@
 // The lasting effects on a die. Whatever leaves it firing keeps to the edge, so that the pips stay countable.
+// The halo of a light aura is drawn into the die's own picture.
 import QtQuick
 import "../../theme"
 
@@ -6,13 +7,6 @@ Item {
     id: root
 
     required property var die
-
-    Mark {
-        visible: root.die.lightBoost
-        sprite: "battle/halo"
-        tint: Theme.textGold
-        size: 176
-    }
 
     Mark {
         visible: root.die.solar
