@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <malloc.h>
 
 #include "engine/base/files.h"
 #include "engine/qt/conversions.h"
@@ -15,6 +16,14 @@ constexpr QSize kPreferredSize(540, 960);
 constexpr QSize kSmallestSize(216, 384);
 // Leaves room for the window's own frame.
 constexpr qreal kScreenShare = 0.94;
+// Qt's renderer keeps every batch that it has made, with a vertex and an index buffer as large as the most
+// that the batch has held, and the driver and Qt's queue of uploads keep copies of them. In a battle the
+// batches are made anew almost every frame, as the numbers change, and the largest of them (the monsters,
+// some 120 KB) lands in a different one each time, so that such buffers outgrow each other by turns, each
+// leaving the block that it outgrew free. Once a larger block of its own mapping has been freed, the C
+// library serves blocks of this size from its heap, which then fills with holes that it cannot give back; a
+// block that is a mapping of its own goes back to the system as it is freed.
+constexpr int kLargestHeapBlock = 64 << 10;
 
 QQuickWindow& FittedToScreen(QQuickWindow& window) {
     const QSize room = window.screen()->availableSize() * kScreenShare;
@@ -30,6 +39,7 @@ void SetUnlessGiven(const char* variable, const char* value) {
 }  // namespace
 
 void GameWindow::ConfigureQt() {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     // Drawing on the main thread, straight after the frame, leaves the animation clock to the game.
     qputenv("QSG_RENDER_LOOP", "basic");
     SetUnlessGiven("QT_QPA_UPDATE_IDLE_TIME", "0");
