@@ -18,7 +18,7 @@ public:
     DiceBullet(Object& owner, DiceType type);
 
     // Without a `target` it takes the die's.
-    void Init(const Dice& dice, bool isCriticalHit, Mob* target);
+    virtual void Init(const Dice& dice, bool isCriticalHit, Mob* target);
     void Launch(Vec2 from);
 
     const DiceType bulletType;

@@ -19,12 +19,21 @@ constexpr float kZoneDelaySeconds = 0.2f;
 }  // namespace
 
 void ShellBullet::Throw(const Dice& dice, Vec2 from, float distance) {
-    Init(dice, false, nullptr);
+    DiceBullet::Init(dice, false, nullptr);
     _pos = distance;
     _targetPos = SlotLanes::Path(dice.isPlayer).GetPositionAtDistance(distance);
     _isThrown = true;
-    Owner().Set("thrown", true);
+    LookThrown(true);
     Depart(from, _targetPos);
+}
+
+void ShellBullet::Init(const Dice& dice, bool isCriticalHit, Mob* target) {
+    LookThrown(false);
+    DiceBullet::Init(dice, isCriticalHit, target);
+}
+
+void ShellBullet::LookThrown(bool thrown) {
+    if (std::exchange(_looksThrown, thrown) != thrown) Owner().Set("thrown", thrown);
 }
 
 void ShellBullet::Fly() {
@@ -35,10 +44,7 @@ void ShellBullet::Fly() {
 }
 
 void ShellBullet::Restore() {
-    if (std::exchange(_isThrown, false)) {
-        HideBody();
-        Owner().Set("thrown", false);
-    }
+    if (std::exchange(_isThrown, false)) HideBody();
     DiceBullet::Restore();
 }
 

@@ -11,6 +11,8 @@ public:
 
     // In place of Init and Launch. `distance` is measured from the start of the lane.
     void Throw(const Dice& dice, Vec2 from, float distance);
+    // For an ordinary shot.
+    void Init(const Dice& dice, bool isCriticalHit, Mob* target) override;
 
 protected:
     void Restore() override;
@@ -27,9 +29,13 @@ private:
     // How near to its point it counts as landed.
     virtual float LandingReach() const = 0;
     virtual void OnLanded() = 0;
+    // A shell keeps its looks in the pool: most are thrown again, and each change of them sets the picture
+    // anew.
+    void LookThrown(bool thrown);
 
     Vec2 _targetPos;
     bool _isThrown = false;
+    bool _looksThrown = false;
 };
 
 // Where it lands, the master lays a ground zone for both clients.
