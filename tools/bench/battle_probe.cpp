@@ -70,7 +70,7 @@ using Placements = std::unordered_map<const QQuickItem*, QRectF>;
 
 void CollectDrawn(const QQuickItem& item, Placements& drawn) {
     if (!item.isVisible() || item.opacity() == 0) return;
-    if (const auto* flier = dynamic_cast<const Flier*>(&item); flier && flier->IsParked()) return;
+    if (const Flier* flier = FlierOf(item); flier && flier->IsParked()) return;
     if (item.flags().testFlag(QQuickItem::ItemHasContents) && !item.size().isEmpty()) {
         drawn[&item] = DrawnToScene(item).mapRect(item.boundingRect());
     }

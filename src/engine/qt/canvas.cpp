@@ -1,6 +1,7 @@
 #include "engine/qt/canvas.h"
 
 #include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include "engine/qt/conversions.h"
 #include "engine/qt/engine_bridge.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr qreal kTallestCanvas = 2520;
 
 bool IsDrawn(const QQuickItem& item) {
-    if (const auto* flier = dynamic_cast<const Flier*>(&item); flier && flier->IsParked()) return false;
+    if (const Flier* flier = FlierOf(item); flier && flier->IsParked()) return false;
     return item.isVisible() && item.opacity() > 0;
 }
 
@@ -73,6 +74,13 @@ Vec2 Canvas::FromWindow(QPointF point) const {
     return FromQPoint(_root.mapFromScene(point) - _root.boundingRect().center());
 }
 
+Rect Canvas::FromWindow(const QRectF& area) const {
+    const QTransform toRoot = QQuickItemPrivate::get(&_root)->windowToItemTransform();
+    const QPointF middle = _root.boundingRect().center();
+    return {FromQPoint(toRoot.map(area.bottomLeft()) - middle),
+            FromQPoint(toRoot.map(area.topRight()) - middle)};
+}
+
 QPointF Canvas::ToWindow(Vec2 position) const {
     return _root.mapToScene(_root.boundingRect().center() + ToQPoint(position));
 }
@@ -94,7 +102,7 @@ std::optional<Rect> Canvas::VisiblePart(const Object& object) const {
     // A page that only touches the edge of its pager is not in view.
     const bool sliver = std::min(area.width(), area.height()) < 1 && !view->Item().size().isEmpty();
     if (area.isEmpty() || sliver) return std::nullopt;
-    return Rect{FromWindow(area.bottomLeft()), FromWindow(area.topRight())};
+    return FromWindow(area);
 }
 
 }  // namespace pipfort

@@ -18,6 +18,8 @@ public:
     QQuickItem& LayerItem(Layer layer) { return _layers.at(static_cast<std::size_t>(layer)); }
 
     Vec2 FromWindow(QPointF point) const;
+    // An area of the window, turned once for both corners.
+    Rect FromWindow(const QRectF& area) const;
     QPointF ToWindow(Vec2 position) const;
 
     // The topmost object that catches the pointer there; null when none does.

@@ -73,10 +73,20 @@ qreal HeldFlierOpacity(qreal opacity) {
     return std::clamp(opacity, kLeastOpaqueFlier, kMostOpaqueFlier);
 }
 
+// The fliers are these two and what derives from them.
+const Flier* FlierOf(const QQuickItem& item) {
+    if (const auto* image = qobject_cast<const FlyingImage*>(&item)) return image;
+    return qobject_cast<const FlyingItem*>(&item);
+}
+
+Flier* FlierOf(QQuickItem& item) {
+    return const_cast<Flier*>(FlierOf(std::as_const(item)));
+}
+
 bool IsShown(const QQuickItem& item) {
     if (!item.isVisible()) return false;
     for (const QQuickItem* at = &item; at; at = at->parentItem()) {
-        if (const auto* flier = dynamic_cast<const Flier*>(at); flier && flier->IsParked()) return false;
+        if (const Flier* flier = FlierOf(*at); flier && flier->IsParked()) return false;
     }
     return true;
 }
@@ -84,7 +94,7 @@ bool IsShown(const QQuickItem& item) {
 QTransform DrawnToScene(const QQuickItem& item) {
     QTransform toScene;
     for (const QQuickItem* at = &item; at; at = at->parentItem()) {
-        if (const auto* flier = dynamic_cast<const Flier*>(at)) {
+        if (const Flier* flier = FlierOf(*at)) {
             toScene *= flier->DrawnToParent();
         } else {
             QTransform toParent;

@@ -85,4 +85,9 @@ private:
     bool _parked = false;
 };
 
+// Null for an item that is no flier. Bounds and hit tests ask it of every item above, and it costs a
+// fraction of a cast across to `Flier`.
+const Flier* FlierOf(const QQuickItem& item);
+Flier* FlierOf(QQuickItem& item);
+
 }  // namespace pipfort

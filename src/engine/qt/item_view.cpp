@@ -26,7 +26,7 @@ QPointF Middle(const QQuickItem& item) {
 ItemView::ItemView(Canvas& canvas, QQuickItem& item, ItemView* parent)
     : _item(&item),
       _reference(parent ? &parent->Item() : item.parentItem()),
-      _flier(dynamic_cast<Flier*>(&item)),
+      _flier(FlierOf(item)),
       _ownsItem(!parent),
       _canvas(canvas),
       _key(&item),
@@ -195,7 +195,7 @@ void ItemView::SetSize(Vec2 size) {
 Rect ItemView::Bounds() const {
     if (_lift) _lift->Follow();
     const QRectF area = DrawnArea(Item());
-    return {_canvas.FromWindow(area.bottomLeft()), _canvas.FromWindow(area.topRight())};
+    return _canvas.FromWindow(area);
 }
 
 bool ItemView::Flies() const {
