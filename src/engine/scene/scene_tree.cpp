@@ -10,11 +10,6 @@ void LogHookFailure(const Component& component, const char* hook, const std::exc
                    fmt::format("{}::{} of {}", TypeName(typeid(component)), hook, component.Owner().Name()));
 }
 
-SceneTree& SceneTree::Get() {
-    static SceneTree tree;
-    return tree;
-}
-
 void SceneTree::Schedule(Component& component) {
     if (!component._started) {
         _awaitingStart.emplace_back(component);

@@ -22,7 +22,11 @@ void RunHook(const Component& component, const char* hook, Body body) {
 
 class SceneTree {
 public:
-    static SceneTree& Get();
+    // Asked for by every position that a layout may have moved, so it is inline.
+    static SceneTree& Get() {
+        static SceneTree tree;
+        return tree;
+    }
 
     void Schedule(Component& component);
     void Unschedule(Component& component);
