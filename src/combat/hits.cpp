@@ -43,19 +43,27 @@ std::vector<Ref<Mob>> MobsInCircle(Vec2 center, float radius) {
     return mobs;
 }
 
+// Each hit of a chain looks over the whole pool, so the leaders are held bare until the end.
 LeadingMobs::LeadingMobs(bool isPlayer, float sharedFrom, int limit) {
     limit = std::min(limit, kCapacity);
-    for (const Ref<Mob>& mob : GameSceneManager::Instance()->MobPool(isPlayer).pooledMobs) {
+    std::array<Mob*, kCapacity> leaders{};
+    std::array<float, kCapacity> progress{};
+    for (const Ref<Mob>& handle : GameSceneManager::Instance()->MobPool(isPlayer).pooledMobs) {
+        Mob& mob = *handle;
         // Only the co-op pool holds mobs of both sides.
-        if (!mob->IsActive() || (mob->isPlayer != isPlayer && mob->Distance() < sharedFrom)) continue;
+        if (!mob.IsActive() || (mob.isPlayer != isPlayer && mob.Distance() < sharedFrom)) continue;
 
+        const float ahead = mob.Progress();
         int place = _count;
-        while (place > 0 && _mobs[place - 1]->Progress() < mob->Progress()) --place;
+        while (place > 0 && progress[place - 1] < ahead) --place;
         if (place == limit) continue;
         _count = std::min(_count + 1, limit);
-        std::shift_right(_mobs.begin() + place, _mobs.begin() + _count, 1);
-        _mobs[place] = mob;
+        std::shift_right(leaders.begin() + place, leaders.begin() + _count, 1);
+        std::shift_right(progress.begin() + place, progress.begin() + _count, 1);
+        leaders[place] = &mob;
+        progress[place] = ahead;
     }
+    std::copy_n(leaders.begin(), _count, _mobs.begin());
 }
 
 }  // namespace pipfort
