@@ -82,7 +82,8 @@ void OrderMobs(const MobPoolingObjects& pool) {
     labels.clear();
     for (const Placed& placed : frontFirst) {
         const Mob& mob = *placed.mob;
-        labels.push_back({mob.HpLabelArea(), mob.PictureArea(), mob.IsHpLabelShown()});
+        const Vec2 at = mob.Owner().Position();
+        labels.push_back({mob.HpLabelArea(at), mob.PictureArea(at), mob.IsHpLabelShown()});
     }
     SpaceHpLabels(labels);
     for (std::size_t i = 0; const Placed& placed : frontFirst) placed.mob->ShowHpLabel(labels[i++].shown);

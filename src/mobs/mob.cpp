@@ -150,17 +150,16 @@ void Mob::ShowHP(bool isDue) {
     Owner().Set("hp", text);
 }
 
-Rect Mob::HpLabelArea() const {
-    const Vec2 middle = Owner().Position() + Vec2{0, kHpLabelRaise - kHpLabelDrop * size};
+Rect Mob::HpLabelArea(Vec2 at) const {
+    const Vec2 middle = at + Vec2{0, kHpLabelRaise - kHpLabelDrop * size};
     const float width = kHpDigitWidth * static_cast<float>(_shownHpDigits) + kHpLabelPadding;
     const Vec2 half = Vec2{width, kHpLabelHeight} / 2;
     return {middle - half, middle + half};
 }
 
-Rect Mob::PictureArea() const {
-    const Vec2 middle = Owner().Position();
-    return {middle + Vec2{-kPictureHalfWidth, kPictureBottom} * size,
-            middle + Vec2{kPictureHalfWidth, kPictureTop} * size};
+Rect Mob::PictureArea(Vec2 at) const {
+    return {at + Vec2{-kPictureHalfWidth, kPictureBottom} * size,
+            at + Vec2{kPictureHalfWidth, kPictureTop} * size};
 }
 
 void Mob::ShowHpLabel(bool shown) {

@@ -56,9 +56,9 @@ public:
     float HP() const { return _hp; }
     void SetHP(float hp);
     // Where its health label lies on the canvas, and the part of its picture that hides the labels of mobs
-    // behind it, as Mob.qml lays them out.
-    Rect HpLabelArea() const;
-    Rect PictureArea() const;
+    // behind it, as Mob.qml lays them out, for the mob at `at` on the canvas: its own position, read once.
+    Rect HpLabelArea(Vec2 at) const;
+    Rect PictureArea(Vec2 at) const;
     bool IsHpLabelShown() const { return _isHpLabelShown; }
     // A hidden label is not kept up to date: it shows the latest health again when it is shown.
     void ShowHpLabel(bool shown);

@@ -188,7 +188,7 @@ TEST_F(CrowdedLabels, OfTwoMobsTogetherTheOneAheadShowsItsLabelUntilTheyPart) {
     Seconds(0.2);
     EXPECT_TRUE(behind.IsHpLabelShown());
     EXPECT_TRUE(ahead.IsHpLabelShown());
-    EXPECT_LT(behind.HpLabelArea().Size().x, ahead.HpLabelArea().Size().x);
+    EXPECT_LT(behind.HpLabelArea({}).Size().x, ahead.HpLabelArea({}).Size().x);
 }
 
 }  // namespace
