@@ -81,9 +81,12 @@ public:
         for (std::size_t i = 0; i < sizeof(T); ++i) Write(static_cast<std::uint8_t>(bits >> (8 * i)));
     }
 
+    // As bytes of one type, so that a text is copied whole and not letter by letter: the mobs' state in the
+    // room is several kilobytes, five times a second.
     void Write(const ByteString auto& bytes) {
         WriteVarint(bytes.size());
-        _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+        const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        _bytes.insert(_bytes.end(), first, first + bytes.size());
     }
 
     template <typename T>
