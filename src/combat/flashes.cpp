@@ -81,7 +81,8 @@ void Flashes::Update() {
             item.secondsLeft -= Time::Delta();
             const float left = item.secondsLeft / style.seconds;
             item.object->SetActive(left > 0);
-            item.object->SetAlpha(Clamp01(left / kFadingShare));
+            // Until then it stays as opaque as it came.
+            if (left < kFadingShare) item.object->SetAlpha(Clamp01(left / kFadingShare));
             if (style.startSize < 1)
                 item.object->SetScale(item.scale * Lerp(1, style.startSize, left * left * left));
         }

@@ -1,6 +1,7 @@
 #include "popups/battle/info_popup.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/motion/tween.h"
 
@@ -43,8 +44,12 @@ void InfoPopup::Show() {
     text.SetAlpha(1);
     Tween::ShakeScale(text, kShakeStrength, kShakeSeconds);
     Tween::MoveLocal(text, text.LocalPosition() + kRise, kRiseSeconds);
-    // In steps, so that the numbers fading at about the same time share an opacity and draw together.
-    const auto fade = [&text](float alpha) { text.SetAlpha(std::ceil(alpha * kFadeSteps) / kFadeSteps); };
+    // In steps, so that the numbers fading at about the same time share an opacity and draw together; and
+    // set only at each step, as the numbers fade by the dozen.
+    const auto fade = [&text, shown = 1.0f](float alpha) mutable {
+        const float step = std::ceil(alpha * kFadeSteps) / kFadeSteps;
+        if (std::exchange(shown, step) != step) text.SetAlpha(step);
+    };
     Tween::Value(1, 0, kFadeSeconds, fade)
         .OwnedBy(this)
         .SetDelay(kShakeSeconds + kHoldSeconds)
