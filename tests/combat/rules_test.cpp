@@ -411,6 +411,27 @@ TEST_F(Arena, AWarheadGoesBackToItsPoolOnceItsExplosionHasFaded) {
     EXPECT_EQ(warheads(), 0);
 }
 
+// A shell keeps its looks in the pool, but not into an ordinary shot.
+TEST_F(Arena, AWarheadBackInThePoolFliesAsAShotWhenFiredAsOne) {
+    Open(DiceType::nuclear, {5, 0, 1});
+    Stand(8);
+    Put(DiceType::nuclear, 1, 2);
+    const auto looksThrown = [](const Object& bullet) {
+        return std::get<bool>(bullet.GetView()->Get("thrown"));
+    };
+    EventController::Invoke<EventMessage::SendNuclear>(NuclearBulletModel{2, 2, true, 6});
+    const Object* warhead = nullptr;
+    while (!warhead) {
+        Seconds(0);
+        for (const Ref<Object>& bullet : View().bulletPoolingObjects->Owner().Children()) {
+            if (bullet->IsActive() && looksThrown(*bullet)) warhead = bullet.Get();
+        }
+    }
+    while (warhead->IsActive()) Seconds(0);
+    while (!warhead->IsActive()) Seconds(0);
+    EXPECT_FALSE(looksThrown(*warhead));
+}
+
 TEST_F(Arena, AZoneWithBrokenDataStaysInactive) {
     Open(kPlain, {});
     for (const std::string name : {"Lava", "Mine", "Sandswamp", "Barrier", "InfectCloud"}) {
