@@ -4,8 +4,10 @@
 // draws nothing, so that no display is needed.
 #include <set>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/qt/item_view.h"
 #include "engine/qt/render_tally.h"
 #include "tests/support/battle_fixture.h"
 
@@ -70,6 +72,31 @@ TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) 
         EXPECT_GE(frame.opaque, 1) << "the ground is blended";
         EXPECT_EQ(frame.unmerged, 0);
     }
+}
+
+// Qt cuts a rounded rectangle into thin slivers, each of which shades every 4 x 4 block of pixels that it
+// crosses, so that one drawn every frame over the battle shades several times what it covers.
+TEST_P(DrawingTest, WhatIsReadOverTheBattleIsDrawnInPicturesRatherThanRoundedRectangles) {
+    match->mode = GetParam();
+    Start();
+    FillBoards();
+    Seconds(0.2);
+    const auto rectangles = [](const QQuickItem& item, auto& self) -> int {
+        if (!item.isVisible()) return 0;
+        int count = item.inherits("QQuickRectangle") ? 1 : 0;
+        for (const QQuickItem* child : item.childItems()) count += self(*child, self);
+        return count;
+    };
+    int shown = 0;
+    for (const char* name : {"OpponentLives", "UserLives", "SharedLives", "PvPClock", "PvEClock",
+                             "OpponentPlate", "OpponentPowerUp0", "PowerUp0"}) {
+        const Object* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const QQuickItem& item = static_cast<const ItemView*>(object->GetView())->Item();
+        shown += item.isVisible();
+        EXPECT_EQ(rectangles(item, rectangles), 0) << name;
+    }
+    EXPECT_GE(shown, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DrawingTest, testing::Values(GameMode::PvP, GameMode::PvE),

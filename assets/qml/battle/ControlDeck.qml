@@ -107,13 +107,13 @@ Item {
                 grey: !buy.affordable
             }
 
-            Rectangle {
+            Pill {
                 x: 130
                 anchors.verticalCenter: parent.verticalCenter
                 width: 158
                 height: 72
-                radius: height / 2
                 color: Theme.shaded(buy.tone, 0.8)
+                rim: color
 
                 Label {
                     objectName: "Price"

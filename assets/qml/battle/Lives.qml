@@ -19,11 +19,9 @@ ProgressWidget {
     value: 3
     onValueChanged: jolt.restart()
 
-    Well {
+    Pill {
         anchors.fill: parent
-        radius: height / 2
-        border.color: root.tone
-        border.width: 4
+        rim: root.tone
     }
 
     Row {

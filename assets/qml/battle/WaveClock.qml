@@ -3,10 +3,9 @@ import QtQuick
 import "../controls"
 import "../theme"
 
-Well {
+Pill {
     width: 400
     height: 68
-    radius: height / 2
 
     Label {
         objectName: "Wave"

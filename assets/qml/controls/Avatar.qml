@@ -13,9 +13,12 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Well {
+    // Pictures rather than rounded rectangles, which Qt cuts into slivers that shade several times what
+    // they cover.
+    Picture {
         anchors.fill: parent
-        radius: width * 0.24
+        sprite: "frames/avatar_bed"
+        tint: Theme.well
     }
 
     Picture {
@@ -26,20 +29,9 @@ Item {
         sprite: "avatars/1"
     }
 
-    Rectangle {
+    Picture {
         anchors.fill: parent
-        radius: width * 0.24
-        color: "transparent"
-        border.color: Theme.ink
-        border.width: width * 0.11
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: parent.width * 0.03
-            radius: parent.width * 0.21
-            color: "transparent"
-            border.color: root.tone
-            border.width: parent.width * 0.055
-        }
+        sprite: "frames/avatar_rim::" + String(Theme.ink).slice(1) + "+frames/avatar_rim_inner::"
+                + String(root.tone).slice(1)
     }
 }

@@ -2,7 +2,7 @@
 import QtQuick
 import "../theme"
 
-Rectangle {
+Pill {
     id: root
 
     property color tone: Theme.red
@@ -12,10 +12,7 @@ Rectangle {
 
     implicitWidth: Math.max(height, label.implicitWidth + height * 0.6)
     implicitHeight: 52
-    radius: height / 2
     color: tone
-    border.color: Theme.ink
-    border.width: 4
 
     Label {
         id: label

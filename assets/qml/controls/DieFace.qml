@@ -1,4 +1,4 @@
-// A die: its emblem while `grade` is 0, else that many pips. It is three images at most, as a screen shows dozens.
+// A die: its emblem while `grade` is 0, else that many pips. It is two images at most, as a screen shows dozens.
 import QtQuick
 import "../engine"
 import "../theme"
@@ -16,6 +16,11 @@ Item {
     // Set by the engine.
     property bool greyed: false
 
+    // The face and its frame are one picture, as a frame is clear but for its rim, and a picture of its own
+    // over the face would shade all of the face again.
+    readonly property string face: type ? (grade > 0 ? "faces/" : "dice/") + type : ""
+    readonly property string frame: rarity > 0 ? "frames/" + Theme.rarityNames[rarity - 1] : ""
+
     function art(sprite: string, side: real): string {
         const pixels = side * Ui.pixelRatio;
         return Ui.bridge.art(sprite, pixels, pixels, "white", grey || greyed);
@@ -26,17 +31,13 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: root.type ? root.art((root.grade > 0 ? "faces/" : "dice/") + root.type, width) : ""
+        anchors.margins: root.frame ? -root.width / 10 : 0
+        source: !root.frame ? (root.face ? root.art(root.face, width) : "")
+                            : root.art((root.face ? root.face + ":" + (1 / 1.2).toFixed(4) + "+" : "") + root.frame, width)
     }
 
     Image {
         anchors.fill: parent
         source: root.grade > 0 ? root.art("pips/" + root.grade, width) : ""
-    }
-
-    Image {
-        anchors.fill: parent
-        anchors.margins: -root.width / 10
-        source: root.rarity > 0 ? root.art("frames/" + Theme.rarityNames[root.rarity - 1], width) : ""
     }
 }
