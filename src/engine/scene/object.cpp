@@ -26,6 +26,10 @@ std::vector<Ref<Object>> Snapshot(const Objects& objects) {
 
 }  // namespace
 
+const std::type_info& Object::TypeOf(const Component& component) {
+    return typeid(component);
+}
+
 Object::Object(std::string name) : _name(std::move(name)) {}
 
 Object::~Object() {

@@ -100,7 +100,7 @@ public:
         for (const auto& component : _components) {
             // Nothing derives from a final type, so its type says it, at a fraction of the cost of a cast.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                if (TypeOf(*component) == typeid(T)) return static_cast<T*>(component.get());
             } else if (T* found = dynamic_cast<T*>(component.get())) {
                 return found;
             }
@@ -182,6 +182,8 @@ private:
     explicit Object(std::string name);
 
     static Object& Make(std::string name, Object* parent, bool active);
+    // Where a component is whole: this header only names it.
+    static const std::type_info& TypeOf(const Component& component);
     static Object& Build(const Template& recipe, Object* parent, bool withView, bool active);
     void Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<Object>>& Siblings() const;
