@@ -100,6 +100,8 @@ public:
 
     // From the results of the last one.
     void PlayAgain() {
+        // One client may show its results a moment before the other.
+        for (LockstepGame* game : games) game->Await("OkButton");
         for (LockstepGame* game : games) {
             const bool hasLost = game->IsVisible("TextLose");
             LeaveResults(*game);

@@ -28,7 +28,7 @@ Json Board(const DiceSlots& slots) {
                          {"type", DiceTypeName(dice->Type())},
                          {"grade", dice->CurrentGrade()},
                          {"powerUp", dice->PowerUp()},
-                         {"interval", std::round(dice->AttackSpeed() * 100) / 100},
+                         {"interval", std::round(double{dice->AttackSpeed()} * 100) / 100},
                          {"silenced", dice->IsSilenced()},
                          {"hypnotized", dice->IsHypnotized()}});
     }
