@@ -43,11 +43,9 @@ void LockstepGame::EndTurn() {
 }
 
 void LockstepGame::Hear(Json line) {
-    if (line.contains("unsettled")) {
-        _unsettled = line["unsettled"];
-    } else {
-        _answer = std::move(line);
-    }
+    _unsettled = line.at("unsettled");
+    line.erase("unsettled");
+    if (!line.value("turnOver", false)) _answer = std::move(line);
 }
 
 bool LockstepGame::AwaitsNetwork() const {
