@@ -10,8 +10,9 @@ Turns::Turns(HeadlessGame& game, LineReader& input) : _game(game), _input(input)
 
 Command Turns::TurnCommand() {
     return {"turn SECONDS", [this](HeadlessGame& game, Arguments& arguments, Json& answer) {
-                _allowedUntil += arguments.Seconds();
-                while (HasTimeLeft()) game.RunFrame();
+                const double seconds = arguments.Seconds();
+                _allowedUntil += seconds;
+                while (seconds > 0 && HasTimeLeft()) game.RunFrame();
                 answer["turnOver"] = true;
             }};
 }

@@ -2,7 +2,7 @@
 //
 // `turn SECONDS` lets that much time pass and answers with "turnOver". Any other command that runs out of
 // time prints the same answer, and goes on with the next `turn`; its own answer comes in place of that
-// turn's.
+// turn's. A turn of no time runs no frame, even where a command has left time over: it is the network's.
 //
 // Every answer carries "unsettled": the connects, closes and downloads that still wait for their outcome. And
 // every command, a turn or not, starts once the network thread has read what the wire brought and answers
