@@ -94,25 +94,9 @@ class WatchedMatch {
 public:
     WatchedMatch(GameMode mode, server::ServerOptions options, const Lockstep::Change& first = {},
                  const Lockstep::Change& second = {})
-        : world(std::move(options)), games{&world.Join(first), &world.Join(second)}, _mode(mode) {
-        Begin();
-    }
-
-    // From the results of the last one.
-    void PlayAgain() {
-        // One client may show its results a moment before the other.
-        for (LockstepGame* game : games) game->Await("OkButton");
-        for (LockstepGame* game : games) {
-            const bool hasLost = game->IsVisible("TextLose");
-            LeaveResults(*game);
-            // A lost duel may earn the offer of a chest, which comes with the menu.
-            if (hasLost && world.StepUntil([&] { return game->IsVisible("PopupChest"); }, 3)) {
-                game->Tap("PopupChest/CloseButton");
-                game->AwaitGone("PopupChest");
-            }
-        }
-        _watch = {};
-        Begin();
+        : world(std::move(options)), games{&world.Join(first), &world.Join(second)} {
+        EnterQuickGame({games[0], games[1]}, mode);
+        if (games[1]->State()["master"] == true) std::swap(games[0], games[1]);
     }
 
     // Lets a moment pass and compares the screens. False once the match is over.
@@ -136,12 +120,6 @@ public:
     std::array<MatchState, 2> states;
 
 private:
-    void Begin() {
-        EnterQuickGame({games[0], games[1]}, _mode);
-        if (games[1]->State()["master"] == true) std::swap(games[0], games[1]);
-    }
-
-    GameMode _mode;
     MirrorWatch _watch;
 };
 
@@ -266,26 +244,22 @@ TEST_P(EveryDiceType, MeetsTheBossesAlikeOnBothClients) {
     std::set<int> mobTypes;
     bool wasSilenced = false;
     const int lastWave = 10 * (lastBoss - kFirstBossType + 1);
-    // The dice come by chance, and the last boss of the shortest run ends its match about 15 s after it
-    // comes, so a match may end before every type has come; then another is played, until each has met the
-    // bosses.
-    constexpr int kMostMatches = 3;
-    for (int round = 0; round < kMostMatches && diceTypes != deckTypes; ++round) {
-        if (round > 0) match.PlayAgain();
-        const MatchState& mirror = match.states[1];
-        for (int turn = 0; match.GoesOn() && (mirror["wave"] <= lastWave || diceTypes != deckTypes); ++turn) {
-            for (const MatchState& mob : mirror["mobs"]) mobTypes.insert(mob["type"].get<int>());
-            for (const char* board : {"board", "opponentBoard"}) {
-                for (const MatchState& die : mirror[board]) {
-                    diceTypes.insert(static_cast<int>(ParseDiceType(die["type"].get<std::string>()).value()));
-                    wasSilenced |= die["silenced"] == true;
-                }
+    // The dice come by chance, but the same chance on every machine: the lockstep plays the seeded match
+    // the same way however busy that is. Drawing on every look, each run has all its types by the ninth wave,
+    // before its last boss comes.
+    const MatchState& mirror = match.states[1];
+    for (int turn = 0; match.GoesOn() && (mirror["wave"] <= lastWave || diceTypes != deckTypes); ++turn) {
+        for (const MatchState& mob : mirror["mobs"]) mobTypes.insert(mob["type"].get<int>());
+        for (const char* board : {"board", "opponentBoard"}) {
+            for (const MatchState& die : mirror[board]) {
+                diceTypes.insert(static_cast<int>(ParseDiceType(die["type"].get<std::string>()).value()));
+                wasSilenced |= die["silenced"] == true;
             }
-            // Until every type has come, each die is drawn as soon as a merge has made room for it.
-            const bool isDrawing = diceTypes != deckTypes;
-            for (const int player : {0, 1})
-                KeepBusy(*match.games[player], match.states[player], turn + 3 * player, isDrawing);
         }
+        // Until every type has come, each die is drawn as soon as a merge has made room for it.
+        const bool isDrawing = diceTypes != deckTypes;
+        for (const int player : {0, 1})
+            KeepBusy(*match.games[player], match.states[player], turn + 3 * player, isDrawing);
     }
     EXPECT_EQ(diceTypes, deckTypes);
     for (int type = 1; type <= lastBoss; ++type) EXPECT_THAT(mobTypes, testing::Contains(type));

@@ -43,11 +43,9 @@ void LockstepGame::EndTurn() {
 }
 
 void LockstepGame::Hear(Json line) {
-    if (line.contains("unsettled")) {
-        _unsettled = line["unsettled"];
-    } else {
-        _answer = std::move(line);
-    }
+    _unsettled = line.at("unsettled");
+    line.erase("unsettled");
+    if (!line.value("turnOver", false)) _answer = std::move(line);
 }
 
 bool LockstepGame::AwaitsNetwork() const {
@@ -100,12 +98,10 @@ bool Lockstep::StepUntil(const std::function<bool()>& condition, double seconds)
 void Lockstep::PassTurn() {
     RunGames(kTurnSeconds);
     _clock.Advance(kTurnSeconds);
-    DrainWire();
-    // A handshake or a download goes to and fro several times. The game's own time limits end this loop.
-    while (std::ranges::any_of(_games, &LockstepGame::AwaitsNetwork)) {
-        RunGames(0);
-        DrainWire();
-    }
+    // A game reads what has come for it in a turn of no time, in which it answers what it answers of itself,
+    // as a pong is. A handshake or a download goes to and fro several times. The game's own time limits end
+    // this loop.
+    while (DrainWire() || std::ranges::any_of(_games, &LockstepGame::AwaitsNetwork)) RunGames(0);
 }
 
 void Lockstep::RunGames(double seconds) {
@@ -113,13 +109,20 @@ void Lockstep::RunGames(double seconds) {
     for (const auto& game : _games) game->EndTurn();
 }
 
-void Lockstep::DrainWire() {
+bool Lockstep::DrainWire() {
+    const auto toGames = [this] {
+        std::int64_t bytes = 0;
+        for (const auto& network : _networks) bytes += network->BytesToDevice();
+        return bytes;
+    };
+    const std::int64_t before = toGames();
     for (int quiet = 0; quiet < kQuietRounds; ++quiet) {
         _server.Pump();
         for (const auto& network : _networks) {
             if (network->Pump()) quiet = 0;
         }
     }
+    return toGames() != before;
 }
 
 }  // namespace pipfort

@@ -75,7 +75,8 @@ private:
 
     void PassTurn();
     void RunGames(double seconds);
-    void DrainWire();
+    // Whether anything reached a game.
+    bool DrainWire();
 
     SteppedClock _clock;
     LocalServer _server;

@@ -22,6 +22,8 @@ struct NetworkProxy::Direction {
     QTcpSocket& to;
     std::deque<Piece> held{};
     bool hasEnded = false;
+    // What has been passed on, an end counting as one byte.
+    std::int64_t passed = 0;
 };
 
 struct NetworkProxy::Connection {
@@ -88,10 +90,12 @@ bool NetworkProxy::Pump() {
                 connection->isRefused = true;
             }
         }
+        const std::int64_t passedDown = connection->down.passed;
         for (Direction* direction : {&connection->up, &connection->down}) {
             hasMoved |= Collect(*direction);
             if (!connection->isStalled) hasMoved |= Deliver(*direction);
         }
+        _bytesToDevice += connection->down.passed - passedDown;
     }
     _connections.remove_if([this](const auto& each) {
         return (each->up.hasEnded && each->down.hasEnded) || each->isRefused ||
@@ -134,6 +138,7 @@ bool NetworkProxy::Deliver(Direction& direction) {
          direction.held.pop_front()) {
         if (direction.to.state() != QAbstractSocket::ConnectedState) continue;
         const QByteArray& bytes = direction.held.front().bytes;
+        direction.passed += std::max<qsizetype>(bytes.size(), 1);
         if (bytes.isEmpty()) {
             direction.to.disconnectFromHost();
         } else {

@@ -3,6 +3,7 @@
 // on it.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     bool Pump();
     // Whether a delay or a stall is keeping anything back.
     bool IsHolding() const;
+    // All that it has passed on toward the device so far, ends of streams included.
+    std::int64_t BytesToDevice() const { return _bytesToDevice; }
 
 private:
     struct Connection;
@@ -67,6 +70,7 @@ private:
     std::set<std::string, std::less<>> _unreachable;
     std::map<std::string, int, std::less<>> _refusals;
     std::minstd_rand _chance;
+    std::int64_t _bytesToDevice = 0;
 };
 
 }  // namespace pipfort

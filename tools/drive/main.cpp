@@ -120,7 +120,10 @@ int Drive(std::vector<Command> commands, const CommandLine& commandLine) {
     std::optional<Turns> turns;
     if (commandLine.Has("lockstep")) commands.push_back(turns.emplace(game, input).TurnCommand());
     while (!Application::quitRequested && (line || !input.HasEnded())) {
-        if (line && !Trim(*line).empty()) Print(Answer(commands, game, *line));
+        if (line && !Trim(*line).empty()) {
+            const auto answer = [&] { return Answer(commands, game, *line); };
+            Print(turns ? turns->Settled(answer) : answer());
+        }
         if (Application::quitRequested) break;
         if (runsFreely) game.RunFrame();
         line = input.Next(!runsFreely);

@@ -10,10 +10,18 @@ Turns::Turns(HeadlessGame& game, LineReader& input) : _game(game), _input(input)
 
 Command Turns::TurnCommand() {
     return {"turn SECONDS", [this](HeadlessGame& game, Arguments& arguments, Json& answer) {
-                Begin(arguments.Seconds());
-                while (HasTimeLeft()) game.RunFrame();
-                End(answer);
+                const double seconds = arguments.Seconds();
+                _allowedUntil += seconds;
+                while (seconds > 0 && HasTimeLeft()) game.RunFrame();
+                answer["turnOver"] = true;
             }};
+}
+
+Json Turns::Settled(const std::function<Json()>& command) {
+    _game.Platform().AwaitNetwork();
+    Json answer = command();
+    End(answer);
+    return answer;
 }
 
 void Turns::Begin(double seconds) {
@@ -33,7 +41,7 @@ void Turns::End(Json& answer) {
 
 void Turns::AwaitTime() {
     while (!HasTimeLeft()) {
-        Json answer = {{"ok", true}};
+        Json answer = {{"ok", true}, {"turnOver", true}};
         End(answer);
         Print(answer);
         Arguments line(_input.Next(true).value_or(""));
