@@ -1,6 +1,6 @@
 // What a battle asks of the GPU: the still ground under it is one opaque layer, which hides whatever it
-// covers, the control deck's still panel and frames are one layer over it, and all else merges into few
-// batches. Drawn by Qt's own renderer, on a graphics backend that
+// covers, the control deck's still panel and frames are one layer over it, with the buy button's slab above
+// them one more, and all else merges into few batches. Drawn by Qt's own renderer, on a graphics backend that
 // draws nothing, so that no display is needed.
 #include <set>
 
@@ -54,7 +54,37 @@ TEST_P(DrawingTest, TheGroundIsOneOpaqueLayerAndTheBoardsSlotTilesDrawTogether) 
     ASSERT_FALSE(layers().empty());
     std::set<std::string> renderers;
     for (const DrawnFrame& frame : layers()) renderers.insert(frame.renderer);
-    EXPECT_EQ(renderers.size(), 2U) << "the ground, and the deck's panel with its controls' frames";
+    EXPECT_EQ(renderers.size(), 3U)
+        << "the ground, the deck's panel with its controls' frames, and the buy button's slab above them";
+    // Above the tops of the deck's other frames, the deck's pictures reach no wider than the buy button's
+    // slab, which alone rises there.
+    const auto area = [](const char* name) {
+        const QQuickItem& item = static_cast<const ItemView*>(Find(name)->GetView())->Item();
+        return item.mapRectToScene(QRectF({}, item.size()));
+    };
+    const QRectF slab = area("GetDiceButton");
+    const qreal frames = area("EmoteButton").top();
+    ASSERT_LT(slab.top(), frames - 20);
+    int pictures = 0;
+    const auto check = [&](const QQuickItem& item, auto& self) -> void {
+        if (!item.isVisible()) return;
+        const QObject* layer = item.property("layer").value<QObject*>();
+        if ((layer && layer->property("enabled").toBool()) || item.inherits("QQuickShaderEffectSource")) {
+            const QRectF drawn = item.mapRectToScene(QRectF({}, item.size()));
+            // The ground's picture lies under all of the battle.
+            if (drawn.top() > 0) {
+                ++pictures;
+                if (drawn.top() < frames - 1) {
+                    EXPECT_GE(drawn.left(), slab.left() - 2);
+                    EXPECT_LE(drawn.right(), slab.right() + 2);
+                }
+            }
+        }
+        for (const QQuickItem* child : item.childItems()) self(*child, self);
+    };
+    check(*static_cast<const ItemView*>(Find("GetDiceButton")->GetView())->Item().window()->contentItem(),
+          check);
+    EXPECT_GE(pictures, 2);
     // The meadow's tufts, and each board's fifteen tiles with their marks.
     EXPECT_TRUE(std::ranges::any_of(layers(), [](const DrawnFrame& frame) {
         return std::ranges::count_if(frame.mergedNodes, [](int nodes) { return nodes >= 30; }) >= 3;

@@ -1,4 +1,6 @@
 // The rules that cut across the dice types.
+#include <map>
+
 #include "battle/game_controller.h"
 #include "battle/records/skill_model.h"
 #include "combat/projectiles/bullet_pooling_objects.h"
@@ -189,6 +191,32 @@ std::vector<Vec2> BeamsShown() {
         if (laser->Owner().IsActive()) shown.push_back(laser->Owner().Find("GlowStart").WorldPosition());
     }
     return shown;
+}
+
+// Of the beams that a die has out at once, one shows the glow at the die's lens, and when it ends another
+// takes it over.
+TEST_F(Arena, TheBeamsOutOfADieShowOneGlowAtItsLens) {
+    Open(DiceType::laser, {50, 2, 1, 4});
+    Stand(6);
+    Put(DiceType::laser, 3, 0);
+    Put(DiceType::laser, 2, 4);
+    int mostBeams = 0;
+    for (int step = 0; step < 40; ++step) {
+        Seconds(0.1);
+        std::map<std::pair<float, float>, std::pair<int, int>> lenses;
+        for (const Laser* laser : View().effectParent->GetAllInTree<Laser>()) {
+            if (!laser->Owner().IsActive()) continue;
+            const Object& glow = laser->Owner().Find("GlowStart");
+            auto& [beams, glows] = lenses[{glow.WorldPosition().x, glow.WorldPosition().y}];
+            ++beams;
+            glows += glow.IsActive();
+        }
+        for (const auto& [lens, shown] : lenses) {
+            EXPECT_EQ(shown.second, 1) << "with " << shown.first << " beams, " << step + 1 << " steps in";
+            mostBeams = std::max(mostBeams, shown.first);
+        }
+    }
+    EXPECT_GE(mostBeams, 3);
 }
 
 struct DragCase {

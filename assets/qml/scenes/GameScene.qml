@@ -221,9 +221,13 @@ Item {
     }
 
     // The control deck's panel and the frames of its controls lie still as well, and are drawn into a picture of
-    // their own over all of the battle, with the controls' words and pictures on top.
+    // their own over all of the battle, with the controls' words and pictures on top. The picture starts at the
+    // tops of the frames that stand on the panel's edge; above them only the buy button's slab rises, and a
+    // picture of that part alone is laid over the battle there.
     Item {
-        y: deck.y
+        id: deckLayer
+
+        y: deck.y + 66
         width: root.width
         height: root.height - y
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -242,9 +246,22 @@ Item {
             id: deckUnder
 
             x: deck.x
+            y: deck.y - parent.y
             width: deck.width
             height: deck.height
         }
+    }
+
+    // On whole pixels, so that it is the very pixels that the deck's picture would have had there.
+    ShaderEffectSource {
+        x: deck.x + 384
+        y: deck.y
+        width: 312
+        height: deckLayer.y - y
+        visible: deckLayer.layer.enabled
+        sourceItem: deckLayer
+        sourceRect: Qt.rect(x, y - deckLayer.y, width, height)
+        textureSize: Qt.size(width * Ui.pixelRatio, height * Ui.pixelRatio) // qmllint disable type
     }
 
     ControlDeck {

@@ -24,6 +24,10 @@ struct LaserStock final : Component {
     std::vector<Ref<Laser>> lasers;
 };
 
+std::vector<Ref<Laser>>& Lasers() {
+    return GameSceneManager::Instance()->effectParent->GetOrAdd<LaserStock>().lasers;
+}
+
 }  // namespace
 
 Laser::Laser(Object& owner) : Component(owner), _splineWalker(Find<SplineWalker>("Tip")) {
@@ -34,13 +38,20 @@ Laser::Laser(Object& owner) : Component(owner), _splineWalker(Find<SplineWalker>
 
 void Laser::Shoot(const Sweep& sweep) {
     Object& parent = *GameSceneManager::Instance()->effectParent;
-    auto& lasers = parent.GetOrAdd<LaserStock>().lasers;
+    auto& lasers = Lasers();
     const auto idle =
         std::ranges::find_if(lasers, [](const Ref<Laser>& laser) { return !laser->IsActiveSelf(); });
     const Ref<Laser> laser = idle != lasers.end()
                                  ? *idle
                                  : lasers.emplace_back(Object::Instantiate<Laser>("combat/Laser", &parent));
     laser->Start(sweep);
+}
+
+bool Laser::IsAnotherGlowingAt(Vec2 dicePos) const {
+    return std::ranges::any_of(Lasers(), [&](const Ref<Laser>& laser) {
+        return laser.Get() != this && laser->IsActiveSelf() && laser->_glowStart.IsActiveSelf() &&
+               laser->_sweep.dicePos == dicePos;
+    });
 }
 
 void Laser::Start(const Sweep& sweep) {
@@ -53,13 +64,29 @@ void Laser::Start(const Sweep& sweep) {
     // Stepped from here, so that the line is never drawn to where the tip was a frame ago.
     _splineWalker.SetEnabled(false);
     _glowStart.SetWorldPosition(sweep.dicePos);
+    // The beams that a die sends one after another start at the same point, and one glow there shows them
+    // all: more would shade its pixels again, each a little brighter.
+    _glowStart.SetActive(!IsAnotherGlowingAt(sweep.dicePos));
     Advance();
     SetActive(true);
 }
 
+// Another beam from the same die takes the glow over.
+void Laser::Stop() {
+    SetActive(false);
+    if (!_glowStart.IsActiveSelf()) return;
+    _glowStart.SetActive(false);
+    for (const Ref<Laser>& laser : Lasers()) {
+        if (laser->IsActiveSelf() && laser->_sweep.dicePos == _sweep.dicePos) {
+            laser->_glowStart.SetActive(true);
+            return;
+        }
+    }
+}
+
 void Laser::Update() {
     const float end = _splineWalker.spline->TotalLength() - kGateMargin;
-    if (_sweep.ttl <= 0 || _splineWalker.currentDistance >= end) return SetActive(false);
+    if (_sweep.ttl <= 0 || _splineWalker.currentDistance >= end) return Stop();
     _sweep.ttl -= Time::Delta();
     Advance();
 }

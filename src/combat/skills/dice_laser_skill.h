@@ -32,8 +32,11 @@ public:
     }
 
 private:
+    // Whether another active laser shows the glow at that die's lens.
+    bool IsAnotherGlowingAt(Vec2 dicePos) const;
     void Start(const Sweep& sweep);
     void Update() override;
+    void Stop();
     void Advance() const;
 
     Object& _glowStart = Find("GlowStart");
