@@ -10,6 +10,9 @@ Item {
 
     // An item of the scene's still layer, laid over the deck. Without one, the frames are drawn in place.
     property Item underlay: null
+    // What of the deck rises above the tops of the frames on the panel's edge: the buy button's slab alone, with
+    // a pixel to each side for its smoothed edge.
+    readonly property rect riser: Qt.rect(manaPanel.x + buy.x - 1, 0, buy.width + 2, icons.y)
 
     width: 1080
     height: 400

@@ -227,7 +227,7 @@ Item {
     Item {
         id: deckLayer
 
-        y: deck.y + 66
+        y: deck.y + deck.riser.height
         width: root.width
         height: root.height - y
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -254,9 +254,9 @@ Item {
 
     // On whole pixels, so that it is the very pixels that the deck's picture would have had there.
     ShaderEffectSource {
-        x: deck.x + 384
+        x: deck.x + deck.riser.x
         y: deck.y
-        width: 312
+        width: deck.riser.width
         height: deckLayer.y - y
         visible: deckLayer.layer.enabled
         sourceItem: deckLayer
