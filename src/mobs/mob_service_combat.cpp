@@ -60,7 +60,7 @@ void MobService::ShowNumber(Mob& mob, float value, const NumberStyle& style) {
     }
     // Under heavy fire most hits find no room, and nothing makes room before the next frame.
     if (std::ranges::find(_mobsWithoutRoom, mob.ID) != _mobsWithoutRoom.end()) return;
-    const std::size_t letters = std::strlen(style.prefix) + FormatDecimal(RoundHalfEven(value), 0).size();
+    const std::size_t letters = std::strlen(style.prefix) + WholeNumberLength(value);
     const std::optional<Vec2> place = _numberPlaces.Take(mob.Owner().Position() + Vec2{scatter, 0}, letters,
                                                          style.fontSize, _numberField, Time::Now());
     if (!place) return _mobsWithoutRoom.push_back(mob.ID);

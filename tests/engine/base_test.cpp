@@ -21,6 +21,10 @@ TEST(Numbers, HalvesGoToTheEvenNeighbourAndNothingOverflows) {
     EXPECT_EQ(FormatDecimal(0.375, 2), "0.38");
     EXPECT_EQ(FormatDecimal(100, 2), "100");
     EXPECT_EQ(FormatDecimal(-0.001, 2), "0");
+    for (const double value : {0.0, -0.4, 0.5, 1.5, 9.4, 9.5, -9.6, 99.5, 1e6 - 0.5, 123456789012345.0, 1e15,
+                               -1e20, std::nan("")}) {
+        EXPECT_EQ(WholeNumberLength(value), FormatDecimal(value, 0).size()) << value;
+    }
     EXPECT_EQ(FormatMinutesSeconds(3725), "02:05");
     EXPECT_EQ(FormatHoursMinutesSeconds(90060), "01:01:00");
 }

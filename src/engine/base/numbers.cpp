@@ -66,6 +66,15 @@ std::string FormatDecimal(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
+std::size_t WholeNumberLength(double value) {
+    const double rounded = RoundHalfEven(value);
+    // Beyond that, a double need not be whole, and NaN is a word.
+    if (!(std::abs(rounded) < 1e15)) return FormatDecimal(value, 0).size();
+    std::size_t length = rounded < 0 ? 2 : 1;
+    for (auto whole = static_cast<std::int64_t>(std::abs(rounded)); whole >= 10; whole /= 10) ++length;
+    return length;
+}
+
 std::string FormatHoursMinutesSeconds(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
     return fmt::format("{:02}:{}", seconds / 3600 % 24, FormatMinutesSeconds(seconds));

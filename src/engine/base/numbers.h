@@ -22,6 +22,8 @@ std::optional<double> ParseDouble(std::string_view text);
 
 // A number as the player sees it: at most `decimals` places, no trailing zeros, never "-0".
 std::string FormatDecimal(double value, int decimals);
+// The length of FormatDecimal(value, 0), found without writing it.
+std::size_t WholeNumberLength(double value);
 
 // "01:02:03" and "02:03". What does not fit the leading field is dropped, as on a clock face.
 std::string FormatHoursMinutesSeconds(std::int64_t seconds);

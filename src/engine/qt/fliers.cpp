@@ -73,8 +73,10 @@ qreal HeldFlierOpacity(qreal opacity) {
     return std::clamp(opacity, kLeastOpaqueFlier, kMostOpaqueFlier);
 }
 
-// The fliers are these two and what derives from them.
+// The fliers are these two and what derives from them, and both draw. Most items above a flier hold others
+// and draw nothing, which their flags say without a look at their types.
 const Flier* FlierOf(const QQuickItem& item) {
+    if (!item.flags().testFlag(QQuickItem::ItemHasContents)) return nullptr;
     if (const auto* image = qobject_cast<const FlyingImage*>(&item)) return image;
     return qobject_cast<const FlyingItem*>(&item);
 }
