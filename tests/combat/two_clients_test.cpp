@@ -57,15 +57,13 @@ protected:
         if (!PumpEventsUntil(condition, turn)) throw std::runtime_error("the condition was not met in time");
     }
 
-    // With the game's clock going, for at most ten seconds.
+    // With the game's clock going, for as long as what comes over the wire may take on a busy machine.
     bool PlayUntil(const std::function<bool()>& condition) {
         constexpr double kStride = 0.05;
-        for (double played = 0; !condition(); played += kStride) {
-            if (played >= 10) return false;
+        return PumpEventsUntil(condition, [this] {
             _server.Pump();
             Seconds(kStride);
-        }
-        return true;
+        });
     }
 
     template <class... Args>
