@@ -19,10 +19,6 @@ class MergeDictionary;
 class Mob;
 class Tower;
 
-// How SP that a die or a mob brings in is shown with InfoPopup.
-inline constexpr float kSpGainFontSize = 50;
-inline constexpr Color kSpGainColor = Color::FromRgb(0x9400ff);
-
 class GameController final : public Facade<GameController> {
 public:
     using Facade::Facade;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "mobs/mob.h"
 #include "mobs/mob_hazard.h"
+#include "popups/battle/info_popup.h"
 
 namespace pipfort {
 namespace {
@@ -151,7 +152,8 @@ Routine MobEffects::VampireRoutine(float manaCount, float cd) {
     while (isVampired) {
         co_await WaitSeconds(cd);
         GameController::PlusSP(TruncateToInt(manaCount), _mob.isPlayer);
-        GameController::InfoPopup("+", manaCount, kSpGainFontSize, _mob.WorldPosition(), kSpGainColor, true);
+        GameController::InfoPopup("+", manaCount, kSpGainLook.fontSize, _mob.WorldPosition(),
+                                  kSpGainLook.color, true);
     }
 }
 

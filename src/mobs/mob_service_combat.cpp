@@ -23,16 +23,15 @@ namespace pipfort {
 
 struct NumberStyle {
     const char* prefix;
-    float fontSize;
-    Color color;
+    NumberLook look;
     bool priority;
 };
 
 namespace {
 
-constexpr NumberStyle kHit{"", 40, kWhite, false};
-constexpr NumberStyle kCriticalHit{"", 50, {0.93f, 0.2f, 0.2f}, true};
-constexpr NumberStyle kHeal{"+", 40, {0.2f, 0.7f, 0.2f}, true};
+constexpr NumberStyle kHit{"", kHitLook, false};
+constexpr NumberStyle kCriticalHit{"", kCriticalHitLook, true};
+constexpr NumberStyle kHeal{"+", kHealLook, true};
 // A number may stand a little to either side of the mob.
 constexpr float kNumberScatter = 0.1f;
 // Every screen shows this much of the canvas.
@@ -62,10 +61,10 @@ void MobService::ShowNumber(Mob& mob, float value, const NumberStyle& style) {
     if (std::ranges::find(_mobsWithoutRoom, mob.ID) != _mobsWithoutRoom.end()) return;
     const std::size_t letters = std::strlen(style.prefix) + WholeNumberLength(value);
     const std::optional<Vec2> place = _numberPlaces.Take(mob.Owner().Position() + Vec2{scatter, 0}, letters,
-                                                         style.fontSize, _numberField, Time::Now());
+                                                         style.look.fontSize, _numberField, Time::Now());
     if (!place) return _mobsWithoutRoom.push_back(mob.ID);
-    _gameSceneService.InfoPopup(style.prefix, value, style.fontSize, *place / kCanvasUnitsPerWorldUnit,
-                                style.color, style.priority);
+    _gameSceneService.InfoPopup(style.prefix, value, style.look.fontSize, *place / kCanvasUnitsPerWorldUnit,
+                                style.look.color, style.priority);
 }
 
 void MobService::GetMobTarget(Dice& dice) {

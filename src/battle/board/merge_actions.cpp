@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/runtime/random.h"
+#include "popups/battle/info_popup.h"
 
 namespace pipfort {
 namespace {
@@ -46,8 +47,8 @@ void StashEffect(Dice& placedDice, Dice& dice) {
     if (!stash) return;
     const float amount = stash->Effect3() * static_cast<float>(GradeSum(DiceType::stash, placedDice, dice));
     GameController::PlusSP(TruncateToInt(amount), placedDice.isPlayer);
-    GameController::InfoPopup("+", amount, kSpGainFontSize, dice.diceSlot->Owner().WorldPosition(),
-                              kSpGainColor, false);
+    GameController::InfoPopup("+", amount, kSpGainLook.fontSize, dice.diceSlot->Owner().WorldPosition(),
+                              kSpGainLook.color, false);
 }
 
 void SummonEffect(Dice& placedDice, Dice& dice) {

@@ -11,6 +11,7 @@
 #include "combat/hits.h"
 #include "engine/base/numbers.h"
 #include "engine/motion/animator.h"
+#include "popups/battle/info_popup.h"
 
 namespace pipfort {
 namespace {
@@ -56,7 +57,8 @@ Routine DiceResourceSkill::Run() {
         const float gain = GradedEffect1(*_dice.Stats());
         GameController::PlusSP(TruncateToInt(gain), _dice.isPlayer);
         // Over the die, also while a finger drags it away from its slot.
-        GameController::InfoPopup("+", gain, kSpGainFontSize, Owner().WorldPosition(), kSpGainColor, false);
+        GameController::InfoPopup("+", gain, kSpGainLook.fontSize, Owner().WorldPosition(), kSpGainLook.color,
+                                  false);
     }
 }
 

@@ -31,9 +31,11 @@ Rect InfoPopup::LetterArea(Vec2 place, std::size_t letters, float fontSize) {
     return {{place.x - halfWidth, top - kLetterHeight * fontSize}, {place.x + halfWidth, top}};
 }
 
+// The size before the colour: a text at rest is white, so that the only looks that it passes through on the
+// way are the white ones of each size.
 void InfoPopup::Fill(const std::string& text, float fontSize, Color color, bool priority) {
-    infoText->SetColor(color);
     Owner().Set("fontSize", fontSize);
+    infoText->SetColor(color);
     Owner().Set("z", priority ? kPriorityOrder : kOrder);
     infoText->SetText(text);
     _shownText = text;
@@ -55,7 +57,7 @@ void InfoPopup::Show() {
         .SetDelay(kShakeSeconds + kHoldSeconds)
         .OnComplete([this] {
             SetActive(false);
-            infoText->SetColor(kWhite);
+            infoText->SetColor(kRestColor);
         });
 }
 
@@ -67,6 +69,14 @@ void InfoPopupPoolingObjects::OnEnable() {
     for (int i = 0; i < amountOfObjects; ++i) {
         const Ref<InfoPopup> popup = Grow();
         _free.push_back({popup, popup->ShownText()});
+    }
+    // A look's letters are drawn the first time that a text takes it, a frame's worth of work, so they are
+    // drawn now, while the battle is made, rather than at its first hit, crit or heal.
+    if (pooledObjects.empty()) return;
+    InfoPopup& popup = *pooledObjects.front();
+    for (const NumberLook& look : {kHitLook, kCriticalHitLook, kHealLook, kSpGainLook}) {
+        popup.Fill({}, look.fontSize, look.color, false);
+        popup.infoText->SetColor(InfoPopup::kRestColor);
     }
 }
 

@@ -9,6 +9,18 @@
 
 namespace pipfort {
 
+// How a number over the field is written.
+struct NumberLook {
+    float fontSize;
+    Color color;
+};
+
+inline constexpr NumberLook kHitLook{40, kWhite};
+inline constexpr NumberLook kCriticalHitLook{50, {0.93f, 0.2f, 0.2f}};
+inline constexpr NumberLook kHealLook{40, {0.2f, 0.7f, 0.2f}};
+// SP that a die or a mob brings in.
+inline constexpr NumberLook kSpGainLook{50, Color::FromRgb(0x9400ff)};
+
 // Free while its object is inactive.
 class InfoPopup final : public Component {
 public:
@@ -28,6 +40,8 @@ public:
     static constexpr Vec2 kRise{0, 100};
     // From its start until it is half faded, in seconds: as long as it can be read.
     static constexpr double kReadSeconds = 1.2;
+    // Of a text at rest.
+    static constexpr Color kRestColor = kWhite;
 
     Ref<Text> infoText = Owner().GetOrAdd<Text>();
     // Told when it goes out of use.
