@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "tools/bench/fragment_tally.h"
+#include "tools/bench/frame_phases.h"
 #include "tools/bench/probes.h"
 #include "tools/headless/system_time.h"
 
@@ -78,14 +79,17 @@ Json TimeStillFrames(HeadlessGame& game, int frames) {
     const QMetaObject::Connection counting =
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
     std::vector<double> whole;
+    FramePhases phases(window);
     for (int frame = 0; frame < frames; ++frame) {
         const double start = SecondsOn(CLOCK_MONOTONIC);
+        phases.Begin();
         RedrawStill(game);
+        phases.End();
         whole.push_back(SecondsOn(CLOCK_MONOTONIC) - start);
     }
     QObject::disconnect(counting);
     if (drawn < frames) throw std::runtime_error("the still screen was not drawn every frame");
-    return {{"whole", Spread(std::move(whole))}};
+    return {{"whole", Spread(std::move(whole))}, {"phases", phases.Medians()}};
 }
 
 double PeakResidentMegabytes() {
