@@ -97,13 +97,14 @@ Json CountItems(HeadlessGame& game) {
     return {{"drawn", drawn / kFrames}, {"moving", moving / kFrames}};
 }
 
-Json TimeFrames(HeadlessGame& game, int mobs, bool isShown) {
+// In a shown window, with the same screen drawn again after each frame.
+Json TimeFrames(HeadlessGame& game, int mobs, StillFrames* still) {
     KeepMobs(mobs);
     game.Player().Step(kWarmUpSeconds);
     std::vector<double> logic;
     std::vector<double> whole;
     std::optional<FramePhases> phases;
-    if (isShown) phases.emplace(ShownWindow());
+    if (still) phases.emplace(ShownWindow());
     for (int frame = 0; frame < (mobs == kHeavyMobCount ? kHeavyFrames : kOtherFrames); ++frame) {
         KeepMobs(mobs);
         if (phases) phases->Begin();
@@ -111,6 +112,7 @@ Json TimeFrames(HeadlessGame& game, int mobs, bool isShown) {
         if (phases) phases->End(game.LastFrameCost());
         logic.push_back(game.LastFrameCost().logic);
         whole.push_back(game.LastFrameCost().whole);
+        if (still) still->RedrawAndTime(game);
     }
     if (!AreBoardsFull() || !Realtime().IsMasterClient() || Realtime().OtherPlayers().empty()) {
         throw std::runtime_error("the battle did not stay as it was set up");
@@ -146,9 +148,11 @@ Json ProbeBattle(const Json& task) {
         figures["still"]["batches"] = CountBatches(*tally, kStillFrames, [&] { RedrawStill(game); });
         return figures;
     }
+    std::optional<StillFrames> still;
+    if (options.isShown) still.emplace(ShownWindow());
     for (const int mobs : task.at("mobs"))
-        figures[fmt::to_string(mobs)] = TimeFrames(game, mobs, options.isShown);
-    if (options.isShown) figures["still"] = TimeStillFrames(game, kStillFrames);
+        figures[fmt::to_string(mobs)] = TimeFrames(game, mobs, still ? &*still : nullptr);
+    if (still) figures["still"] = still->Figures();
     figures["memory"] = ResidentMegabytes();
     figures["peakMemory"] = PeakResidentMegabytes();
     if (options.isShown) figures["items"] = CountItems(game);
