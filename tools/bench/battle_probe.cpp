@@ -1,5 +1,6 @@
 // The heavy battle: two real games on one server, both boards full of the strongest dice, and mobs that
 // outlast them. The master is timed in real time, with everything that it sends and receives.
+#include <optional>
 #include <unordered_map>
 
 #include <QQuickItem>
@@ -16,6 +17,7 @@
 #include "mobs/mob.h"
 #include "mobs/mob_pooling_objects.h"
 #include "mobs/path/spline_walker.h"
+#include "tools/bench/frame_phases.h"
 #include "tools/bench/probes.h"
 
 namespace pipfort::bench {
@@ -95,21 +97,29 @@ Json CountItems(HeadlessGame& game) {
     return {{"drawn", drawn / kFrames}, {"moving", moving / kFrames}};
 }
 
-Json TimeFrames(HeadlessGame& game, int mobs) {
+// In a shown window, with the same screen drawn again after each frame.
+Json TimeFrames(HeadlessGame& game, int mobs, StillFrames* still) {
     KeepMobs(mobs);
     game.Player().Step(kWarmUpSeconds);
     std::vector<double> logic;
     std::vector<double> whole;
+    std::optional<FramePhases> phases;
+    if (still) phases.emplace(ShownWindow());
     for (int frame = 0; frame < (mobs == kHeavyMobCount ? kHeavyFrames : kOtherFrames); ++frame) {
         KeepMobs(mobs);
+        if (phases) phases->Begin();
         game.RunFrame();
+        if (phases) phases->End(game.LastFrameCost());
         logic.push_back(game.LastFrameCost().logic);
         whole.push_back(game.LastFrameCost().whole);
+        if (still) still->RedrawAndTime(game);
     }
     if (!AreBoardsFull() || !Realtime().IsMasterClient() || Realtime().OtherPlayers().empty()) {
         throw std::runtime_error("the battle did not stay as it was set up");
     }
-    return {{"logic", Spread(logic)}, {"whole", Spread(whole)}};
+    Json figures = {{"logic", Spread(logic)}, {"whole", Spread(whole)}};
+    if (phases) figures["phases"] = phases->Medians();
+    return figures;
 }
 
 }  // namespace
@@ -138,8 +148,11 @@ Json ProbeBattle(const Json& task) {
         figures["still"]["batches"] = CountBatches(*tally, kStillFrames, [&] { RedrawStill(game); });
         return figures;
     }
-    for (const int mobs : task.at("mobs")) figures[fmt::to_string(mobs)] = TimeFrames(game, mobs);
-    if (options.isShown) figures["still"] = TimeStillFrames(game, kStillFrames);
+    std::optional<StillFrames> still;
+    if (options.isShown) still.emplace(ShownWindow());
+    for (const int mobs : task.at("mobs"))
+        figures[fmt::to_string(mobs)] = TimeFrames(game, mobs, still ? &*still : nullptr);
+    if (still) figures["still"] = still->Figures();
     figures["memory"] = ResidentMegabytes();
     figures["peakMemory"] = PeakResidentMegabytes();
     if (options.isShown) figures["items"] = CountItems(game);

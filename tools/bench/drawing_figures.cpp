@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "tools/bench/fragment_tally.h"
+#include "tools/bench/frame_phases.h"
 #include "tools/bench/probes.h"
 #include "tools/headless/system_time.h"
 
@@ -72,20 +73,27 @@ void RedrawStill(HeadlessGame& game) {
     game.Window().Settle();
 }
 
-Json TimeStillFrames(HeadlessGame& game, int frames) {
-    QQuickWindow& window = ShownWindow();
-    int drawn = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
-    std::vector<double> whole;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double start = SecondsOn(CLOCK_MONOTONIC);
-        RedrawStill(game);
-        whole.push_back(SecondsOn(CLOCK_MONOTONIC) - start);
-    }
-    QObject::disconnect(counting);
-    if (drawn < frames) throw std::runtime_error("the still screen was not drawn every frame");
-    return {{"whole", Spread(std::move(whole))}};
+StillFrames::StillFrames(QQuickWindow& window)
+    : _window(window),
+      _counting(QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++_drawn; })),
+      _phases(std::make_unique<FramePhases>(window)) {}
+
+StillFrames::~StillFrames() {
+    QObject::disconnect(_counting);
+}
+
+void StillFrames::RedrawAndTime(HeadlessGame& game) {
+    const int drawn = _drawn;
+    const double start = SecondsOn(CLOCK_MONOTONIC);
+    _phases->Begin();
+    RedrawStill(game);
+    _phases->End();
+    _whole.push_back(SecondsOn(CLOCK_MONOTONIC) - start);
+    if (_drawn == drawn) throw std::runtime_error("the still screen was not drawn");
+}
+
+Json StillFrames::Figures() const {
+    return {{"whole", Spread(_whole)}, {"phases", _phases->Medians()}};
 }
 
 double PeakResidentMegabytes() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QMetaObject>
 #include <nlohmann/json.hpp>
 
 #include "engine/qt/render_tally.h"
@@ -17,13 +18,15 @@ class QQuickWindow;
 
 namespace pipfort::bench {
 
+class FramePhases;
+
 using Json = nlohmann::ordered_json;
 
 // Each takes "profile" and "server", and what its comment names.
 
 // The master of a heavy battle: "opponent" (a user id), "mobs" (the counts to go through), "isShown". Shown,
-// it also draws the screen again with nothing changed, and with "batches" it counts the batches and the
-// fragments shaded, and times nothing.
+// it also draws the screen again with nothing changed after each frame, and with "batches" it counts the
+// batches and the fragments shaded, and times nothing.
 Json ProbeBattle(const Json& task);
 // The other player of that battle. Prints a line once it can be invited, and plays until it is stopped.
 Json ProbeOpponent(const Json& task);
@@ -62,8 +65,25 @@ std::unique_ptr<RenderTally> StartBatchCount(const Json& task);
 // Medians of "batches", "unmerged" and "drawCalls" a frame, the share of frames with "fullRebuilds", and,
 // where the driver counts them, the median of "fragmentsPerPixel" shaded in the shown window.
 Json CountBatches(RenderTally& tally, int frames, const std::function<void()>& runFrame);
-// The shown screen drawn again and again with nothing run and nothing changed: "whole", as a Spread.
-Json TimeStillFrames(HeadlessGame& game, int frames);
 void RedrawStill(HeadlessGame& game);
+
+// The shown screen drawn again with nothing run and nothing changed, each time between two of the game's
+// frames, so that the floor and the frames are timed under the same load.
+class StillFrames {
+public:
+    explicit StillFrames(QQuickWindow& window);
+    ~StillFrames();
+
+    void RedrawAndTime(HeadlessGame& game);
+    // "whole", as a Spread, and "phases", as FramePhases has them.
+    Json Figures() const;
+
+private:
+    QQuickWindow& _window;
+    int _drawn = 0;
+    QMetaObject::Connection _counting;
+    std::vector<double> _whole;
+    std::unique_ptr<FramePhases> _phases;
+};
 
 }  // namespace pipfort::bench

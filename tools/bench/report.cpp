@@ -74,6 +74,14 @@ void ReportLogic(Testbed& testbed) {
     }
 }
 
+// Milliseconds of each phase of a frame, by their medians.
+std::string Phases(const Json& medians) {
+    std::vector<std::string> phases;
+    for (const auto& [phase, seconds] : medians.items())
+        phases.push_back(fmt::format("{} {:.2f}", phase, Milliseconds(seconds)));
+    return fmt::format("{} ms", fmt::join(phases, ", "));
+}
+
 std::string Batches(const Json& figures) {
     std::string text =
         fmt::format("{:.0f} batches, {:.0f} unmerged, {:.0f} draw calls, {:.0f} % full rebuilds",
@@ -107,6 +115,9 @@ void ReportFrames(Testbed& testbed) {
                    fmt::format("{:.1f} ms against {:.1f} ms: {:.2f} times", median, stillMedian,
                                median / stillMedian),
                    "1.3 times", median <= 1.3 * stillMedian);
+        PrintRow("... where its time goes, by medians of each phase",
+                 Phases(game.at(fmt::to_string(kHeavyMobCount)).at("phases")));
+        PrintRow("... and the same screen's drawn again", Phases(game.at("still").at("phases")));
         PrintRow("... and against a bare scene that moves as many pictures",
                  fmt::format("{:.1f} ms: {:.2f} times", bareMedian, median / bareMedian));
         PrintCheck("its batches a frame, median", Batches(batches),

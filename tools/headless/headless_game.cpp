@@ -57,6 +57,8 @@ void HeadlessGame::RunFrame() {
     const double logicStart = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     GetEngine().RunFrame();
     _lastFrameCost.logic = SecondsOn(CLOCK_THREAD_CPUTIME_ID) - logicStart;
+    _lastFrameCost.engine = SecondsOn(CLOCK_MONOTONIC) - realStart;
+    _lastFrameCost.startedAt = realStart;
     _window.Settle();
     _lastFrameCost.whole = SecondsOn(CLOCK_MONOTONIC) - realStart;
     if (_server) _server->CatchUp();

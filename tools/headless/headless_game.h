@@ -35,8 +35,12 @@ struct HeadlessOptions {
 struct FrameCost {
     // Processor time of the engine's frame.
     double logic = 0;
+    // Real time of the engine's frame.
+    double engine = 0;
     // Real time of the engine's frame, the layouts and, in a window that is shown, the drawing.
     double whole = 0;
+    // When the frame began, on CLOCK_MONOTONIC.
+    double startedAt = 0;
 };
 
 class HeadlessGame {
