@@ -89,6 +89,22 @@ TEST(NewPlayer, WhoCannotReachTheRealtimeServerIsOfferedANewStart) {
     game.Await("GameScene");
 }
 
+// The lobby is lost, for good, while the training room's join is on its way.
+TEST(NewPlayer, WhoLosesTheRealtimeServerOnTheWayToTheTrainingRoomIsOfferedANewStart) {
+    Lockstep world;
+    LockstepGame& game = world.Launch();
+    // So that the join is still on the wire in the turn in which the lobby is seen.
+    game.Network().SetDelay(0.5, 0);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Log().find("Joined to the lobby") != std::string::npos; }));
+    game.Network().SetReachable(false, NetworkProxy::kRelay);
+    game.Network().Cut(NetworkProxy::kRelay);
+    game.Await("PopupDisconnectWindow", 40);
+    game.Network().SetDelay(0, 0);
+    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    game.Tap("ReconnectButton");
+    game.Await("GameScene");
+}
+
 // Two players in one battle, under the eyes of a MirrorWatch.
 class WatchedMatch {
 public:

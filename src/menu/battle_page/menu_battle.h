@@ -66,6 +66,8 @@ private:
     void StartSearch(bool isPvP, int gameID);
     void StartMatch();
     void EndLobbyWait();
+    // Bounds the training match's way to the realtime lobby, under the loading screen.
+    void WatchTrainingLobby();
     void OnRelayJoinedLobby();
     void OnRelayJoinedLobbyFailed();
     void OnRelayDisconnect();

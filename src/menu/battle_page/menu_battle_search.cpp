@@ -52,10 +52,13 @@ void MenuBattle::StartMatch() {
         GameController::MatchmakingAdd(_isPvP, _gameID);
     } else {
         MainController::StartRelayConnect();
-        if (CurrentTutorialStage() == TutorialStage::TrainingMatch && !_trainingLobbyWatchdog) {
-            _trainingLobbyWatchdog = RoutineController::StartRoutine(TrainingLobbyWatchdogRoutine());
-        }
+        WatchTrainingLobby();
     }
+}
+
+void MenuBattle::WatchTrainingLobby() {
+    if (CurrentTutorialStage() == TutorialStage::TrainingMatch && !_trainingLobbyWatchdog)
+        _trainingLobbyWatchdog = RoutineController::StartRoutine(TrainingLobbyWatchdogRoutine());
 }
 
 // Otherwise a later lobby join would queue the player again. The training match needs just that, because the
@@ -86,8 +89,10 @@ void MenuBattle::OnRelayJoinedLobbyFailed() {
     CommonController::HidePopup<IPopupMatchSearchingService>();
 }
 
+// A training match that loses the lobby on its way to its room, its join unanswered, is back where it began.
 void MenuBattle::OnRelayDisconnect() {
     MainController::StartRelayConnect();
+    if (_isMatchSearching) WatchTrainingLobby();
 }
 
 void MenuBattle::OnStopMatchSearching() {
