@@ -43,9 +43,10 @@ protected:
         Await([&] { return !room->OtherPlayers().empty(); });
     }
 
+    // Until both have heard of it.
     void Pass(relay::Client& from, relay::Client& to) {
         from.SetMasterClient(*from.OtherPlayers().at(0));
-        Await([&] { return to.IsMasterClient(); });
+        Await([&] { return to.IsMasterClient() && !from.IsMasterClient(); });
     }
 
     // With the game's clock standing.
