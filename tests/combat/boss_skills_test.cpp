@@ -171,6 +171,32 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& row) { return std::string(DiceTypeName(row.param.type)); });
 
+// In co-op two bosses may silence one die: the die answers to the first and its skill to the later, on a
+// master that comes back as well.
+TEST_F(Bosses, ARejoinedMastersSkillWaitsForTheLaterOfTwoBosses) {
+    Begin({DiceType::light, DiceType::fire, DiceType::air, DiceType::ice, DiceType::metal});
+    Put(DiceType::light, 2, 7);
+    Put(DiceType::fire, 1, 8);
+    Seconds(0.3);
+    const auto lends = [] { return Bosses::At(8)->AttackSpeed() < 0.9f; };
+    ASSERT_TRUE(lends());
+    constexpr std::array kBosses{101, 102};
+    for (const int boss : kBosses)
+        EventController::Invoke<EventMessage::SendSilence>(SkillModel{.id = 7, .isP = true}, int{boss});
+    ASSERT_FALSE(lends());
+    room_memory::StoreCurses();
+    for (const int boss : kBosses) EventController::Invoke<EventMessage::RemoveSilence>(int{boss});
+    ASSERT_TRUE(lends());
+
+    room_memory::RestoreCurses();
+    EXPECT_FALSE(lends());
+    EXPECT_EQ(Bosses::At(7)->SilencedBy(), kBosses[0]);
+    EventController::Invoke<EventMessage::RemoveSilence>(int{kBosses[0]});
+    EXPECT_FALSE(lends()) << "the later boss still lives";
+    EventController::Invoke<EventMessage::RemoveSilence>(int{kBosses[1]});
+    EXPECT_TRUE(lends());
+}
+
 TEST_F(Bosses, ACurseOnItsWayFollowsASwapAndMissesADieThatHasBeenReplaced) {
     Begin();
     const auto aimAt = [](const Dice& dice) {

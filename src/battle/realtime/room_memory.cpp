@@ -8,6 +8,7 @@
 #include "battle/game_scene_manager.h"
 #include "battle/realtime/realtime.h"
 #include "battle/records/skill_model.h"
+#include "combat/skills/dice_skill.h"
 #include "engine/ui/progress_bar.h"
 #include "relay/network_view.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kMatchStartKey = "matchStart";
 // [the writer's seat, the writer's lives, the other side's lives]
 constexpr const char* kLivesKey = "lives";
 // A list of [the die's creator, its serial, the id of the boss that silences it or 0, whether it is
-// hypnotized]
+// hypnotized, the id of the boss that its skill waits for or 0]. A die is silenced by the first of two bosses
+// and its skill by the later one.
 constexpr const char* kCursesKey = "curses";
 
 template <class T>
@@ -75,9 +77,12 @@ void RestoreLives() {
 void StoreCurses() {
     relay::Array curses;
     for (const Ref<Dice>& dice : AllDice()) {
-        if (!dice->IsSilenced() && !dice->IsHypnotized()) continue;
+        const StandingSkill* skill = dice->Owner().Get<StandingSkill>();
+        const int skillBossId = skill ? skill->SilencedBy() : 0;
+        if (!dice->IsSilenced() && !dice->IsHypnotized() && skillBossId == 0) continue;
         const relay::ViewId id = dice->RelayView().Id();
-        curses.emplace_back(relay::Array{id.creator, id.serial, dice->SilencedBy(), dice->IsHypnotized()});
+        curses.emplace_back(
+            relay::Array{id.creator, id.serial, dice->SilencedBy(), dice->IsHypnotized(), skillBossId});
     }
     Store(kCursesKey, std::move(curses));
 }
@@ -93,10 +98,15 @@ void RestoreCurses() {
         if (found == all.end()) continue;
         Dice& dice = **found;
         if (isHypnotized) dice.HypnosisEffect();
-        if (bossId == 0) continue;
-        // On the bus, on the master as on the other client, since the die's skills listen as well.
-        EventController::Invoke<EventMessage::SendSilence>(
-            SkillModel{.id = dice.diceSlot->index, .isP = dice.isPlayer}, int{bossId});
+        // On the bus, on the master as on the other client, since the die's skills listen as well: the die
+        // keeps the first boss, and its skill the last.
+        // Older games wrote no skill's boss: their skills waited for the die's.
+        const auto withSkill = relay::Unpack<relay::Seat, int, int, bool, int>(entry);
+        const int skillBossId = withSkill ? std::get<4>(*withSkill) : bossId;
+        const SkillModel slot{.id = dice.diceSlot->index, .isP = dice.isPlayer};
+        for (const int boss : {int{bossId}, skillBossId}) {
+            if (boss != 0) EventController::Invoke<EventMessage::SendSilence>(slot, int{boss});
+        }
     }
 }
 

@@ -34,6 +34,9 @@ class StandingSkill : public DiceSkill {
 public:
     using DiceSkill::DiceSkill;
 
+    // The boss whose end it waits for, or 0 while it works.
+    int SilencedBy() const { return _bossId.value_or(0); }
+
 protected:
     void OnEnable() override;
     virtual void Resume() = 0;
