@@ -77,6 +77,10 @@ TEST(NewPlayer, WhoStartsWithAnotherOfTheSameLuckStillGetsTheTrainingMatch) {
     // Each game's seed is moved on by its place in the world.
     LockstepGame& second = world.Launch({.seed = 0});
     for (LockstepGame* game : {&first, &second}) game->Await("GameScene");
+    const auto wasTurnedAway = [](const LockstepGame* game) {
+        return game->Log().find("The room is full") != std::string::npos;
+    };
+    EXPECT_NE(wasTurnedAway(&first), wasTurnedAway(&second)) << "the two drew different names";
 }
 
 TEST(NewPlayer, WhoCannotReachTheRealtimeServerIsOfferedANewStart) {
