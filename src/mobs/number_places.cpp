@@ -15,8 +15,9 @@ constexpr float kNumberHighest = 40;
 constexpr float kNumberLowest = -64;
 // Or beside that, by a number's width and a gap, on either side.
 constexpr std::array<float, 3> kNumberColumns{0, -1, 1};
-// Between two numbers, and from the screen's edge.
-constexpr float kNumberGap = 4;
+// Between two numbers, a space of their font, so that two side by side read as two; and from the screen's
+// edge.
+constexpr float kNumberGapShare = 0.3f;
 constexpr float kNumberScreenMargin = 8;
 // How far letters may reach into a board, over its rim and, at the start of the rise, just over the edge of
 // its dice: the gap between a board and the bars over the middle of the field is a little lower than a
@@ -55,12 +56,13 @@ std::optional<Vec2> NumberPlaces::Take(Vec2 mob, std::size_t letters, float font
     const Vec2 size = atMob.Size();
     const float fromPlace = atMob.Center().y - mob.y;
     const float rise = InfoPopup::kRise.y;
+    const float gap = kNumberGapShare * fontSize;
 
     static std::vector<Span> forbidden;
     std::optional<Vec2> best;
     float bestCost = 0;
     for (const float column : kNumberColumns) {
-        const float middle = mob.x + column * (size.x + kNumberGap);
+        const float middle = mob.x + column * (size.x + gap);
         const float left = middle - size.x / 2;
         const float right = middle + size.x / 2;
         if (left < field.screen.min.x + kNumberScreenMargin ||
@@ -75,7 +77,7 @@ std::optional<Vec2> NumberPlaces::Take(Vec2 mob, std::size_t letters, float font
         };
         for (const Rect& area : field.boards) forbid(area, -kBoardTouch);
         for (const Rect& area : field.bars) forbid(area, -kBarTouch);
-        for (const Taken& taken : _taken) forbid(taken.flight, kNumberGap);
+        for (const Taken& taken : _taken) forbid(taken.flight, gap);
 
         const float lowest =
             std::max(mob.y + kNumberLowest, field.screen.min.y + kNumberScreenMargin + size.y / 2);

@@ -66,11 +66,12 @@ TEST_F(Places, EachNumberIsNearItsMobOnTheScreenAndOffTheBoardAndTheBar) {
         EXPECT_TRUE(IsClear(Flight(*place, 4, fontSize)));
         // It starts on the mob or beside it, and comes to rest over it.
         const Vec2 start = InfoPopup::LetterArea(*place, 4, fontSize).Center();
-        EXPECT_LE(std::abs(start.x - mob.x), 0.6f * fontSize * 4 + 4);
+        EXPECT_LE(std::abs(start.x - mob.x), 0.6f * fontSize * 4 + 0.3f * fontSize);
         EXPECT_LE(std::abs(start.y - mob.y), 64);
     }
 }
 
+// Two numbers side by side are a space apart, so that they read as two.
 TEST_F(Places, AMobUnderHeavyFireShowsAFewNumbersAtATimeAndNoneOverAnother) {
     const Vec2 mob{0, 500};
     std::vector<Rect> flights;
@@ -79,8 +80,11 @@ TEST_F(Places, AMobUnderHeavyFireShowsAFewNumbersAtATimeAndNoneOverAnother) {
     }
     EXPECT_THAT(flights.size(), testing::AllOf(testing::Ge(2U), testing::Le(4U)));
     for (std::size_t i = 0; i < flights.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(Overlap(flights[i], flights[j])) << i << " and " << j;
+        const Rect spaced = Around(flights[i].Center(), flights[i].Size() + Vec2{12, 12});
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(Overlap(spaced, Around(flights[j].Center(), flights[j].Size() + Vec2{12, 12})))
+                << i << " and " << j;
+        }
     }
 
     // While those can be read, there is no room; once they have faded, the first place is free again.
