@@ -109,6 +109,24 @@ TEST(NewPlayer, WhoLosesTheRealtimeServerOnTheWayToTheTrainingRoomIsOfferedANewS
     game.Await("GameScene");
 }
 
+// The same for a second, and the join is made again once the lobby is back.
+TEST(NewPlayer, WhoLosesTheRealtimeServerForASecondOnTheWayToTheTrainingRoomStillGetsTheTrainingMatch) {
+    Lockstep world;
+    LockstepGame& game = world.Launch();
+    game.Network().SetDelay(0.5, 0);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Log().find("Joined to the lobby") != std::string::npos; }));
+    game.Network().SetReachable(false, NetworkProxy::kRelay);
+    game.Network().Cut(NetworkProxy::kRelay);
+    world.Step(1);
+    game.Network().SetDelay(0, 0);
+    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    game.Await("GameScene", 40);
+    // Past the time that the lobby is given.
+    world.Step(25);
+    EXPECT_FALSE(game.IsVisible("PopupDisconnectWindow"));
+    EXPECT_EQ(game.State()["scene"], "GameScene");
+}
+
 // Two players in one battle, under the eyes of a MirrorWatch.
 class WatchedMatch {
 public:
