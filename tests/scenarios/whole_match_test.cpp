@@ -93,33 +93,39 @@ TEST(NewPlayer, WhoCannotReachTheRealtimeServerIsOfferedANewStart) {
     game.Await("GameScene");
 }
 
-// The lobby is lost, for good, while the training room's join is on its way.
+// Cuts the realtime server off, for as long as the test wants, once the game has reached the lobby and while
+// the training room's join is still on the wire. False when the lobby never comes.
+bool LoseTheRelayOnTheWayToTheTrainingRoom(LockstepGame& game) {
+    game.Network().SetDelay(0.5, 0);
+    if (!game.StepUntil([&] { return game.Log().find("Joined to the lobby") != std::string::npos; }))
+        return false;
+    game.Network().SetReachable(false, NetworkProxy::kRelay);
+    game.Network().Cut(NetworkProxy::kRelay);
+    return true;
+}
+
+void BringTheRelayBack(LockstepGame& game) {
+    game.Network().SetDelay(0, 0);
+    game.Network().SetReachable(true, NetworkProxy::kRelay);
+}
+
 TEST(NewPlayer, WhoLosesTheRealtimeServerOnTheWayToTheTrainingRoomIsOfferedANewStart) {
     Lockstep world;
     LockstepGame& game = world.Launch();
-    // So that the join is still on the wire in the turn in which the lobby is seen.
-    game.Network().SetDelay(0.5, 0);
-    ASSERT_TRUE(game.StepUntil([&] { return game.Log().find("Joined to the lobby") != std::string::npos; }));
-    game.Network().SetReachable(false, NetworkProxy::kRelay);
-    game.Network().Cut(NetworkProxy::kRelay);
+    ASSERT_TRUE(LoseTheRelayOnTheWayToTheTrainingRoom(game));
     game.Await("PopupDisconnectWindow", 40);
-    game.Network().SetDelay(0, 0);
-    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    BringTheRelayBack(game);
     game.Tap("ReconnectButton");
     game.Await("GameScene");
 }
 
-// The same for a second, and the join is made again once the lobby is back.
+// Lost for a second, the join is made again once the lobby is back.
 TEST(NewPlayer, WhoLosesTheRealtimeServerForASecondOnTheWayToTheTrainingRoomStillGetsTheTrainingMatch) {
     Lockstep world;
     LockstepGame& game = world.Launch();
-    game.Network().SetDelay(0.5, 0);
-    ASSERT_TRUE(game.StepUntil([&] { return game.Log().find("Joined to the lobby") != std::string::npos; }));
-    game.Network().SetReachable(false, NetworkProxy::kRelay);
-    game.Network().Cut(NetworkProxy::kRelay);
+    ASSERT_TRUE(LoseTheRelayOnTheWayToTheTrainingRoom(game));
     world.Step(1);
-    game.Network().SetDelay(0, 0);
-    game.Network().SetReachable(true, NetworkProxy::kRelay);
+    BringTheRelayBack(game);
     game.Await("GameScene", 40);
     // Past the time that the lobby is given.
     world.Step(25);
