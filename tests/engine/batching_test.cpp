@@ -1,6 +1,6 @@
 // What flies is drawn together: pictures of one texture that move, turn and scale every frame, alone or in
-// groups, reach the GPU as one merged batch. Drawn by Qt's own renderer, on a graphics backend that draws
-// nothing, so that no display is needed.
+// groups, and labels on plates among them, reach the GPU as one merged batch. Drawn by Qt's own renderer, on
+// a graphics backend that draws nothing, so that no display is needed.
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/qt/fliers.h"
+#include "engine/qt/game_window.h"
+#include "engine/qt/glyph_text.h"
 #include "engine/qt/render_tally.h"
 
 namespace pipfort {
@@ -40,13 +42,38 @@ Item {{
     }}
 }})";
 
+// Groups of a picture and a label on a plate below it, as a crowd of mobs is drawn.
+constexpr auto kLabelledScene = R"(
+import QtQuick
+import Pipfort.Engine
+Item {{
+    width: 400; height: 400
+    Repeater {{
+        model: {0}
+        FlyingItem {{
+            property alias text: label.text
+            width: 40; height: 40
+            Image {{ x: 8; width: 24; height: 24; source: "{1}" }}
+            GlyphText {{
+                id: label
+                x: (40 - width) / 2; y: 24
+                width: implicitWidth + 8; height: 16
+                horizontalAlignment: Qt.AlignHCenter; verticalAlignment: Qt.AlignVCenter
+                plateColor: "#203040"; plateRadius: 6
+                color: "white"; font.pixelSize: 12
+                text: "1234"
+            }}
+        }}
+    }}
+}})";
+
 class BatchingTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         RenderTally::Ask();
+        // As the game has it, with an atlas that takes the sheets of labels.
+        GameWindow::ConfigureQt();
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QSG_RENDER_LOOP", "basic");
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
         // The offscreen platform has no OpenGL, and Qt would fall back to its software renderer.
         QQuickWindow::setSceneGraphBackend("rhi");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Null);
@@ -56,16 +83,19 @@ protected:
         // Never freed: Qt's own statics do not survive being torn down among the program's.
         [[maybe_unused]] static const auto* application = new QGuiApplication(count, arguments);
         RegisterFliers();
+        GlyphText::Register();
     }
 
-    BatchingTest() {
+    // The scene with that many fliers, all of one picture.
+    void Load(const char* scene, int fliers) {
         QImage picture(24, 24, QImage::Format_ARGB32_Premultiplied);
         picture.fill(QColor(200, 40, 40, 180));
         const QString file = _folder.filePath("picture.png");
         picture.save(file);
         QQmlComponent component(&_qml);
         component.setData(
-            fmt::format(kScene, kFliers / 2, QUrl::fromLocalFile(file).toString().toStdString()).c_str(),
+            fmt::format(fmt::runtime(scene), fliers, QUrl::fromLocalFile(file).toString().toStdString())
+                .c_str(),
             QUrl::fromLocalFile(_folder.filePath("Scene.qml")));
         _scene.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!_scene) throw std::runtime_error(component.errorString().toStdString());
@@ -112,6 +142,7 @@ protected:
 };
 
 TEST_F(BatchingTest, MovingFliersOfOneTextureAreDrawnInOneMergedBatch) {
+    Load(kScene, kFliers / 2);
     ASSERT_EQ(Fliers().size(), std::size_t{kFliers});
     Fly(0);
     Draw();
@@ -133,6 +164,7 @@ TEST_F(BatchingTest, MovingFliersOfOneTextureAreDrawnInOneMergedBatch) {
 // Pooled fliers come and go by the dozen in a battle. Parked rather than hidden, they leave the renderer's
 // batches as they were built.
 TEST_F(BatchingTest, ParkingAndUnparkingFliersRebuildsNoBatches) {
+    Load(kScene, kFliers / 2);
     for (Flier* flier : Fliers()) flier->SetPooled(true);
     Fly(0);
     Draw();
@@ -146,6 +178,32 @@ TEST_F(BatchingTest, ParkingAndUnparkingFliersRebuildsNoBatches) {
     ASSERT_EQ(tally.Frames().size(), std::size_t{kFrames});
     for (const DrawnFrame& frame : tally.Frames()) {
         EXPECT_EQ(frame.batches, 1);
+        EXPECT_FALSE(frame.isFullRebuild);
+    }
+}
+
+// A label with its plate is one picture, so that a moving crowd has few to place, and it draws with the
+// pictures around it, also while its numbers grow and shrink.
+TEST_F(BatchingTest, LabelsOnPlatesAreOnePictureEachAndDrawWithThePictures) {
+    Load(kLabelledScene, kFliers);
+    ASSERT_EQ(Fliers().size(), std::size_t{kFliers});
+    Fly(0);
+    Draw();
+    const RenderTally tally;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        int index = 0;
+        for (QQuickItem* child : _scene->childItems()) {
+            if (dynamic_cast<Flier*>(child))
+                child->setProperty("text", QString::number((frame + index++) % 2 ? 7 : 12345));
+        }
+        Fly(frame);
+        Draw();
+    }
+    ASSERT_EQ(tally.Frames().size(), std::size_t{kFrames});
+    for (const DrawnFrame& frame : tally.Frames()) {
+        EXPECT_EQ(frame.batches, 1);
+        EXPECT_EQ(frame.drawCalls, 1);
+        EXPECT_EQ(frame.mergedNodes, std::vector<int>{2 * kFliers});
         EXPECT_FALSE(frame.isFullRebuild);
     }
 }

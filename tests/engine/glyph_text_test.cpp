@@ -1,5 +1,5 @@
 // Labels drawn from a sheet of letters: they show their text in its colour, at its length, and nothing when
-// empty.
+// empty, on a plate with round corners if they have one.
 #include <QImage>
 #include <QTemporaryDir>
 #include <fmt/format.h>
@@ -54,6 +54,14 @@ GlyphText {
         return {red, blue};
     }
 
+    // The colour drawn at a point of the canvas, after a frame.
+    QColor ColourAt(Vec2 at) {
+        _engine.RunFrame();
+        _window.Settle();
+        const Vec2 pixel = _window.ToPixels(at);
+        return _window.Picture().pixelColor(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
     QTemporaryDir _folder;
     SteppedClock _clock;
     OffscreenWindow _window;
@@ -85,6 +93,25 @@ TEST_F(GlyphTextTest, TakesANewColour) {
     _label->Set("styleColor", Color{1, 0, 0, 1});
     const auto [red, blue] = CountColours();
     EXPECT_GT(blue, red);
+}
+
+TEST_F(GlyphTextTest, DrawsAPlateWithRoundCornersUnderItsLetters) {
+    const QColor green(0, 255, 0);
+    const Vec2 insideLeftEdge{kLabelArea.min.x + 6, 0};
+    const Vec2 cornerTip{kLabelArea.min.x + 3, kLabelArea.max.y - 3};
+    _label->Set("text", std::string("42"));
+    EXPECT_NE(ColourAt(insideLeftEdge), green);
+
+    _label->Set("plateColor", Color{0, 1, 0, 1});
+    _label->Set("plateRadius", 40.0f);
+    EXPECT_EQ(ColourAt(insideLeftEdge), green);
+    EXPECT_NE(ColourAt(cornerTip), green);
+    const auto [red, blue] = CountColours();
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 20);
+
+    _label->Set("plateColor", Color{0, 0, 0, 0});
+    EXPECT_NE(ColourAt(insideLeftEdge), green);
 }
 
 }  // namespace

@@ -73,46 +73,25 @@ FlyingItem {
         // qmllint enable unqualified
     }
 
-    // Pictures rather than a rounded rectangle, so that a crowd's plates, pictures and numbers draw together:
-    // two round ends and a middle that stretches. Code knows where it lies. It is hidden by drawing it to
-    // nothing, which leaves its pictures in the renderer's batches.
-    Item {
-        id: plate
+    // Its plate is drawn with its number as one picture, from the atlas, so that a crowd's plates, pictures
+    // and numbers draw together and a mob that moves has two pictures to place. Code knows where it lies. It
+    // is hidden by drawing it to nothing, which leaves it in the renderer's batches.
+    GlyphText {
+        id: hpText
 
         x: (root.size - width) / 2
         y: root.size * 0.88 - 18
-        width: hpText.implicitWidth + 14
+        width: implicitWidth + 14
         height: 32
         scale: root.hpShown ? 1 : 0
-
-        Image {
-            width: 12
-            height: plate.height
-            source: Ui.art("mobs/plate_end", width, height)
-        }
-        Image {
-            x: 12
-            width: plate.width - 24
-            height: plate.height
-            source: Ui.art("mobs/plate_middle", 4, height)
-        }
-        Image {
-            x: plate.width - 12
-            width: 12
-            height: plate.height
-            mirror: true
-            source: Ui.art("mobs/plate_end", width, height)
-        }
-
-        GlyphText {
-            id: hpText
-
-            anchors.centerIn: parent
-            color: root.type > 3 ? Theme.textGold : Theme.text
-            pixelRatio: Ui.pixelRatio
-            font.family: Theme.fontFamily
-            font.weight: Font.Black
-            font.pixelSize: 30
-        }
+        horizontalAlignment: Qt.AlignHCenter
+        verticalAlignment: Qt.AlignVCenter
+        plateColor: Theme.ink
+        plateRadius: 12
+        color: root.type > 3 ? Theme.textGold : Theme.text
+        pixelRatio: Ui.pixelRatio
+        font.family: Theme.fontFamily
+        font.weight: Font.Black
+        font.pixelSize: 30
     }
 }

@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QSGTextureMaterial>
 #include <QtQml/qqml.h>
 
 #include "engine/base/log.h"
@@ -25,10 +28,13 @@ constexpr int kSheetWidth = 508;
 constexpr qreal kPadding = 1;
 // The outline's width, as a share of the letters' size.
 constexpr qreal kOutlineShare = 1.0 / 14;
+// The flat middle of the plate's picture, in pixels, that a wider plate stretches.
+constexpr int kPlateMiddle = 2;
 
 }  // namespace
 
-// The printable ASCII letters of one font in one colour, drawn at the screen's own pixel size.
+// The printable ASCII letters of one font in one colour, and a plate if the look has one, drawn at the
+// screen's own pixel size.
 class GlyphSheet {
 public:
     struct Glyph {
@@ -39,9 +45,16 @@ public:
         qreal advance = 0;
     };
 
-    static GlyphSheet& For(QFont font, qreal ratio, const QColor& color, const QColor& outline);
+    // A plate of the colour and the radius in pixels; none when it is transparent.
+    struct Plate {
+        QRgb color = 0;
+        int radius = 0;
+        bool operator==(const Plate&) const = default;
+    };
 
-    GlyphSheet(const QFont& font, const QColor& color, const QColor& outline);
+    static GlyphSheet& For(QFont font, qreal ratio, const QColor& color, const QColor& outline, Plate plate);
+
+    GlyphSheet(const QFont& font, const QColor& color, const QColor& outline, Plate plate);
     ~GlyphSheet();
     GlyphSheet(const GlyphSheet&) = delete;
     GlyphSheet& operator=(const GlyphSheet&) = delete;
@@ -51,6 +64,9 @@ public:
         const char16_t code = letter.unicode();
         return code >= kFirstLetter && code <= kLastLetter ? &_glyphs[code - kFirstLetter] : nullptr;
     }
+    // A rounded square of the plate, with a clear pixel around it; empty when the look has none.
+    QRectF PlateSource() const { return _plateSource; }
+    int PlateRadius() const { return _plateRadius; }
     qreal Ascent() const { return _ascent; }
     qreal Height() const { return _height; }
     QSizeF Size() const { return _image.size(); }
@@ -60,6 +76,8 @@ public:
 private:
     QImage _image;
     std::array<Glyph, kLastLetter - kFirstLetter + 1> _glyphs;
+    QRectF _plateSource;
+    int _plateRadius = 0;
     qreal _ascent = 0;
     qreal _height = 0;
     struct Upload {
@@ -76,6 +94,7 @@ struct SheetKey {
     QFont font;
     QRgb color;
     QRgb outline;
+    GlyphSheet::Plate plate;
     bool operator==(const SheetKey&) const = default;
 };
 
@@ -88,18 +107,20 @@ std::vector<std::pair<SheetKey, std::unique_ptr<GlyphSheet>>>& Sheets() {
 
 }  // namespace
 
-GlyphSheet& GlyphSheet::For(QFont font, qreal ratio, const QColor& color, const QColor& outline) {
+GlyphSheet& GlyphSheet::For(QFont font, qreal ratio, const QColor& color, const QColor& outline,
+                            Plate plate) {
     const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * ratio))));
-    const SheetKey key{font, color.rgba(), outline.alpha() ? outline.rgba() : 0};
+    if (!qAlpha(plate.color)) plate = {};
+    const SheetKey key{font, color.rgba(), outline.alpha() ? outline.rgba() : 0, plate};
     auto& sheets = Sheets();
     for (const auto& [known, sheet] : sheets) {
         if (known == key) return *sheet;
     }
-    return *sheets.emplace_back(key, std::make_unique<GlyphSheet>(font, color, outline)).second;
+    return *sheets.emplace_back(key, std::make_unique<GlyphSheet>(font, color, outline, plate)).second;
 }
 
-GlyphSheet::GlyphSheet(const QFont& font, const QColor& color, const QColor& outline) {
+GlyphSheet::GlyphSheet(const QFont& font, const QColor& color, const QColor& outline, Plate plate) {
     const QFontMetricsF metrics(font);
     _ascent = metrics.ascent();
     _height = metrics.height();
@@ -121,12 +142,27 @@ GlyphSheet::GlyphSheet(const QFont& font, const QColor& color, const QColor& out
         cursor.rx() += cell.width();
         rowHeight = std::max(rowHeight, cell.height());
     }
+    if (qAlpha(plate.color)) {
+        _plateRadius = std::max(1, plate.radius);
+        const qreal side = 2 * _plateRadius + kPlateMiddle + 2 * kPadding;
+        if (cursor.x() + side > kSheetWidth) cursor = {0, cursor.y() + rowHeight};
+        if (cursor.x() == 0) rowHeight = 0;
+        _plateSource = QRectF(cursor, QSizeF(side, side));
+        rowHeight = std::max(rowHeight, side);
+    }
 
     _image =
         QImage(kSheetWidth, static_cast<int>(cursor.y() + rowHeight), QImage::Format_ARGB32_Premultiplied);
     _image.fill(Qt::transparent);
     QPainter painter(&_image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!_plateSource.isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(plate.color));
+        painter.drawRoundedRect(_plateSource.adjusted(kPadding, kPadding, -kPadding, -kPadding), _plateRadius,
+                                _plateRadius);
+        painter.setBrush(Qt::NoBrush);
+    }
     painter.setFont(font);
     painter.setPen(color);
     for (char16_t code = kFirstLetter; code <= kLastLetter; ++code) {
@@ -208,6 +244,18 @@ void GlyphText::setStyleColor(const QColor& color) {
     Q_EMIT styleColorChanged();
 }
 
+void GlyphText::setPlateColor(const QColor& color) {
+    if (!Replace(_plateColor, color)) return;
+    Restyle();
+    Q_EMIT plateChanged();
+}
+
+void GlyphText::setPlateRadius(qreal radius) {
+    if (!Replace(_plateRadius, std::max<qreal>(radius, 0))) return;
+    Restyle();
+    Q_EMIT plateChanged();
+}
+
 void GlyphText::setPixelRatio(qreal ratio) {
     if (ratio <= 0 || !Replace(_pixelRatio, ratio)) return;
     Restyle();
@@ -246,16 +294,18 @@ void GlyphText::Restyle() {
     if (!isComponentComplete()) return;
     const QRgb color = _color.rgba();
     const QRgb outline = _styleColor.rgba();
+    const QRgb plate = _plateColor.rgba();
     const auto known = std::ranges::find_if(_looks, [&](const Look& look) {
-        return look.color == color && look.outline == outline && look.ratio == _pixelRatio &&
-               look.font == _font;
+        return look.color == color && look.outline == outline && look.plate == plate &&
+               look.plateRadius == _plateRadius && look.ratio == _pixelRatio && look.font == _font;
     });
     if (known != _looks.end()) {
         _sheet = known->sheet;
     } else {
-        _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor);
+        const int radius = static_cast<int>(std::lround(_plateRadius * _pixelRatio));
+        _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor, {plate, radius});
         if (_looks.size() == kKeptLooks) _looks.erase(_looks.begin());
-        _looks.push_back({_font, _pixelRatio, color, outline, _sheet});
+        _looks.push_back({_font, _pixelRatio, color, outline, plate, _plateRadius, _sheet});
     }
     Measure();
 }
@@ -270,64 +320,209 @@ void GlyphText::Measure() {
     setImplicitSize(width / _pixelRatio, _sheet->Height() / _pixelRatio);
 }
 
-// A picture for each letter: the renderer draws neighbours from one texture together, and every backend
-// can draw pictures.
-QSGNode* GlyphText::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (!_sheet || (_text.isEmpty() && !node)) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) node = new QSGNode;
-    QSGTexture& texture = _sheet->Texture(*window());
-    if (!std::exchange(_isShapeDirty, false) && node->firstChild() &&
-        static_cast<QSGImageNode*>(node->firstChild())->texture() == &texture) {
-        return node;
-    }
-
-    const qreal ratio = _pixelRatio;
-    qreal textWidth = 0;
-    int letters = 0;
-    for (const QChar letter : _text) {
-        if (const GlyphSheet::Glyph* glyph = _sheet->Find(letter)) {
-            textWidth += glyph->advance;
-            letters += letter != u' ';
-        } else {
-            _sheet->ReportMissing(letter);
+std::vector<GlyphText::Piece> GlyphText::Shape::PlatePieces() const {
+    std::vector<Piece> pieces;
+    if (!hasPlate) return pieces;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            pieces.push_back(
+                {QRectF(QPointF(plateX[column], plateY[row]), QPointF(plateX[column + 1], plateY[row + 1])),
+                 QRectF(QPointF(sourceX[column], sourceY[row]),
+                        QPointF(sourceX[column + 1], sourceY[row + 1]))});
         }
     }
-    // A picture that comes or goes makes the renderer sort all that the window draws anew, so a label
-    // keeps as many as its longest text has needed, and those that it does not need draw nothing. When it
-    // needs more, a container is made anew: renderers are not all told of pictures that join a container
-    // that they draw already.
-    if (node->childCount() < letters) {
-        delete node;
-        node = new QSGNode;
-        for (int i = 0; i < letters; ++i) node->appendChildNode(window()->createImageNode());
+    return pieces;
+}
+
+GlyphText::Shape GlyphText::Layout() const {
+    Shape shape;
+    const qreal ratio = _pixelRatio;
+    if (const QRectF plate = _sheet->PlateSource(); !plate.isEmpty()) {
+        const qreal radius = _sheet->PlateRadius();
+        const qreal corner = std::min({radius / ratio, width() / 2, height() / 2});
+        const QPointF from = plate.topLeft() + QPointF(kPadding, kPadding);
+        shape.hasPlate = true;
+        shape.plateX = {0, corner, width() - corner, width()};
+        shape.plateY = {0, corner, height() - corner, height()};
+        shape.sourceX = {from.x(), from.x() + radius, from.x() + radius + kPlateMiddle,
+                         from.x() + 2 * radius + kPlateMiddle};
+        shape.sourceY = {from.y(), from.y() + radius, from.y() + radius + kPlateMiddle,
+                         from.y() + 2 * radius + kPlateMiddle};
     }
 
+    qreal textWidth = 0;
+    for (const QChar letter : _text) {
+        if (const GlyphSheet::Glyph* glyph = _sheet->Find(letter)) textWidth += glyph->advance;
+    }
     QPointF pen(0, _sheet->Ascent() / ratio);
     if (_horizontal & Qt::AlignHCenter) pen.rx() = (width() - textWidth / ratio) / 2;
     if (_horizontal & Qt::AlignRight) pen.rx() = width() - textWidth / ratio;
     if (_vertical & Qt::AlignVCenter) pen.ry() += (height() - _sheet->Height() / ratio) / 2;
     if (_vertical & Qt::AlignBottom) pen.ry() += height() - _sheet->Height() / ratio;
-    auto* picture = static_cast<QSGImageNode*>(node->firstChild());
     for (const QChar letter : _text) {
         const GlyphSheet::Glyph* glyph = _sheet->Find(letter);
-        if (!glyph) continue;
+        if (!glyph) {
+            _sheet->ReportMissing(letter);
+            continue;
+        }
         if (letter != u' ') {
-            picture->setFiltering(QSGTexture::Linear);
-            picture->setTexture(&texture);
-            picture->setSourceRect(glyph->source);
-            picture->setRect(QRectF(pen + glyph->place.topLeft() / ratio, glyph->place.size() / ratio));
-            picture = static_cast<QSGImageNode*>(picture->nextSibling());
+            shape.letters.push_back(
+                {QRectF(pen + glyph->place.topLeft() / ratio, glyph->place.size() / ratio), glyph->source});
         }
         pen.rx() += glyph->advance / ratio;
+    }
+    return shape;
+}
+
+namespace {
+
+// A picture for each part, for a renderer that draws nothing but pictures and rectangles of its own.
+// Neighbours from one texture still draw together.
+QSGNode* DrawnAsPictures(QSGNode* node, const GlyphText::Shape& shape, QSGTexture& texture,
+                         QQuickWindow& window) {
+    std::vector<GlyphText::Piece> pieces = shape.PlatePieces();
+    pieces.insert(pieces.end(), shape.letters.begin(), shape.letters.end());
+    // A picture that comes or goes makes a renderer sort all that the window draws anew, so a label keeps
+    // as many as its longest text has needed, and those that it does not need draw nothing. When it needs
+    // more, a container is made anew: renderers are not all told of pictures that join a container that
+    // they draw already.
+    if (!node || node->childCount() < static_cast<int>(pieces.size())) {
+        delete node;
+        node = new QSGNode;
+        for (std::size_t i = 0; i < pieces.size(); ++i) node->appendChildNode(window.createImageNode());
+    }
+    auto* picture = static_cast<QSGImageNode*>(node->firstChild());
+    for (const GlyphText::Piece& piece : pieces) {
+        picture->setFiltering(QSGTexture::Linear);
+        picture->setTexture(&texture);
+        picture->setSourceRect(piece.source);
+        picture->setRect(piece.place);
+        picture = static_cast<QSGImageNode*>(picture->nextSibling());
     }
     for (; picture; picture = static_cast<QSGImageNode*>(picture->nextSibling())) {
         picture->setTexture(&texture);
         picture->setRect(QRectF());
     }
     return node;
+}
+
+// All of a label as one picture, a strip of triangles, with the materials of Qt's own pictures: the
+// renderer merges it with every picture of the same texture, and a label that moves is one picture to
+// place rather than one for each letter and part of its plate.
+class LabelNode final : public QSGGeometryNode {
+public:
+    LabelNode() : _geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0) {
+        _geometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        setGeometry(&_geometry);
+        setMaterial(&_blended);
+        setOpaqueMaterial(&_opaque);
+    }
+
+    void Show(const GlyphText::Shape& shape, QSGTexture& texture, QSizeF sheetSize) {
+        if (_opaque.texture() != &texture) {
+            for (QSGOpaqueTextureMaterial* material :
+                 {&_opaque, static_cast<QSGOpaqueTextureMaterial*>(&_blended)}) {
+                material->setTexture(&texture);
+                material->setFiltering(QSGTexture::Linear);
+            }
+            markDirty(DirtyMaterial);
+        }
+        // As with pictures, it keeps the letters of its longest text, and draws those that it does not need
+        // to a point.
+        const int letters = std::max(static_cast<int>(shape.letters.size()), _letters);
+        if (letters != _letters || shape.hasPlate != _hasPlate) Allocate(shape.hasPlate, letters);
+
+        const QRectF within = texture.normalizedTextureSubRect();
+        const auto toTextureX = [&](qreal x) { return within.x() + x / sheetSize.width() * within.width(); };
+        const auto toTextureY = [&](qreal y) {
+            return within.y() + y / sheetSize.height() * within.height();
+        };
+        QSGGeometry::TexturedPoint2D* vertex = _geometry.vertexDataAsTexturedPoint2D();
+        if (shape.hasPlate) {
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    (vertex++)->set(shape.plateX[column], shape.plateY[row],
+                                    toTextureX(shape.sourceX[column]), toTextureY(shape.sourceY[row]));
+                }
+            }
+        }
+        for (const GlyphText::Piece& letter : shape.letters) {
+            const QRectF& place = letter.place;
+            const qreal left = toTextureX(letter.source.left());
+            const qreal right = toTextureX(letter.source.right());
+            const qreal top = toTextureY(letter.source.top());
+            const qreal bottom = toTextureY(letter.source.bottom());
+            (vertex++)->set(place.left(), place.top(), left, top);
+            (vertex++)->set(place.left(), place.bottom(), left, bottom);
+            (vertex++)->set(place.right(), place.top(), right, top);
+            (vertex++)->set(place.right(), place.bottom(), right, bottom);
+        }
+        for (auto* end = _geometry.vertexDataAsTexturedPoint2D() + _geometry.vertexCount(); vertex != end;)
+            (vertex++)->set(0, 0, 0, 0);
+        markDirty(DirtyGeometry);
+    }
+
+private:
+    static constexpr int kPlatePoints = 16;
+
+    // The plate's grid first, row by row, and then four corners for each letter; the strip runs along
+    // each of the plate's rows and through each letter, joined by triangles of no area.
+    void Allocate(bool hasPlate, int letters) {
+        _hasPlate = hasPlate;
+        _letters = letters;
+        std::vector<std::vector<quint16>> runs;
+        if (hasPlate) {
+            for (quint16 row = 0; row < 3; ++row) {
+                auto& run = runs.emplace_back();
+                for (quint16 column = 0; column < 4; ++column) {
+                    run.push_back(row * 4 + column);
+                    run.push_back((row + 1) * 4 + column);
+                }
+            }
+        }
+        const int first = hasPlate ? kPlatePoints : 0;
+        for (int letter = 0; letter < letters; ++letter) {
+            const auto corner = static_cast<quint16>(first + letter * 4);
+            runs.push_back({corner, static_cast<quint16>(corner + 1), static_cast<quint16>(corner + 2),
+                            static_cast<quint16>(corner + 3)});
+        }
+        std::vector<quint16> indices;
+        for (const auto& run : runs) {
+            if (!indices.empty()) {
+                indices.push_back(indices.back());
+                indices.push_back(run.front());
+            }
+            indices.insert(indices.end(), run.begin(), run.end());
+        }
+        _geometry.allocate(first + letters * 4, static_cast<int>(indices.size()));
+        std::ranges::copy(indices, _geometry.indexDataAsUShort());
+    }
+
+    QSGGeometry _geometry;
+    QSGOpaqueTextureMaterial _opaque;
+    QSGTextureMaterial _blended;
+    bool _hasPlate = false;
+    int _letters = 0;
+};
+
+}  // namespace
+
+QSGNode* GlyphText::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    if (!_sheet || (_text.isEmpty() && _sheet->PlateSource().isEmpty() && !node)) {
+        delete node;
+        return nullptr;
+    }
+    QSGTexture& texture = _sheet->Texture(*window());
+    if (node && !std::exchange(_isShapeDirty, false) && _drawnTexture == &texture) return node;
+    _isShapeDirty = false;
+    _drawnTexture = &texture;
+    const Shape shape = Layout();
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return DrawnAsPictures(node, shape, texture, *window());
+    auto* drawn = static_cast<LabelNode*>(node);
+    if (!drawn) drawn = new LabelNode;
+    drawn->Show(shape, texture, _sheet->Size());
+    return drawn;
 }
 
 }  // namespace pipfort

@@ -1,13 +1,16 @@
 // A short line of plain text that changes all the time, such as a mob's health or a number that floats up
-// from a hit. Its letters come from a sheet that is drawn once for each font and colour, so a new text costs
-// no text layout, and labels of one look draw together.
+// from a hit, on a rounded plate of its own if it has one. Its letters and plate come from a sheet that is
+// drawn once for each look, so a new text costs no text layout, and labels of one look draw together.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
+
+class QSGTexture;
 
 namespace pipfort {
 
@@ -21,6 +24,9 @@ class GlyphText : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // The outline, none when transparent.
     Q_PROPERTY(QColor styleColor READ styleColor WRITE setStyleColor NOTIFY styleColorChanged)
+    // A plate that fills the item under the letters, none when transparent, with corners of the radius.
+    Q_PROPERTY(QColor plateColor READ plateColor WRITE setPlateColor NOTIFY plateChanged)
+    Q_PROPERTY(qreal plateRadius READ plateRadius WRITE setPlateRadius NOTIFY plateChanged)
     // Pixels of the screen to one unit of the item, so that the letters are drawn sharp.
     Q_PROPERTY(qreal pixelRatio READ pixelRatio WRITE setPixelRatio NOTIFY pixelRatioChanged)
     Q_PROPERTY(
@@ -29,6 +35,25 @@ class GlyphText : public QQuickItem {
         int verticalAlignment READ verticalAlignment WRITE setVerticalAlignment NOTIFY alignmentChanged)
 
 public:
+    // Where a part of the label is drawn, in the item's units, and from where in the sheet.
+    struct Piece {
+        QRectF place;
+        QRectF source;
+    };
+    // What the label draws: the plate as a grid of four lines across and four down, between which its
+    // corners are drawn as they are and its edges and middle stretched, if it has one; and its letters.
+    struct Shape {
+        bool hasPlate = false;
+        std::array<qreal, 4> plateX{};
+        std::array<qreal, 4> plateY{};
+        std::array<qreal, 4> sourceX{};
+        std::array<qreal, 4> sourceY{};
+        std::vector<Piece> letters;
+
+        // The plate's nine parts.
+        std::vector<Piece> PlatePieces() const;
+    };
+
     static void Register();
 
     explicit GlyphText(QQuickItem* parent = nullptr);
@@ -41,6 +66,10 @@ public:
     void setColor(const QColor& color);
     QColor styleColor() const { return _styleColor; }
     void setStyleColor(const QColor& color);
+    QColor plateColor() const { return _plateColor; }
+    void setPlateColor(const QColor& color);
+    qreal plateRadius() const { return _plateRadius; }
+    void setPlateRadius(qreal radius);
     qreal pixelRatio() const { return _pixelRatio; }
     void setPixelRatio(qreal ratio);
     int horizontalAlignment() const { return _horizontal; }
@@ -53,6 +82,7 @@ Q_SIGNALS:
     void fontChanged();
     void colorChanged();
     void styleColorChanged();
+    void plateChanged();
     void pixelRatioChanged();
     void alignmentChanged();
 
@@ -67,11 +97,14 @@ private:
     void Measure();
     // The letters are placed anew before the next picture.
     void Reshape();
+    Shape Layout() const;
 
     QString _text;
     QFont _font;
     QColor _color = Qt::black;
     QColor _styleColor = Qt::transparent;
+    QColor _plateColor = Qt::transparent;
+    qreal _plateRadius = 0;
     qreal _pixelRatio = 1;
     int _horizontal = Qt::AlignLeft;
     int _vertical = Qt::AlignTop;
@@ -83,11 +116,15 @@ private:
         qreal ratio;
         QRgb color;
         QRgb outline;
+        QRgb plate;
+        qreal plateRadius;
         GlyphSheet* sheet;
     };
     static constexpr std::size_t kKeptLooks = 4;
     std::vector<Look> _looks;
     bool _isShapeDirty = true;
+    // What the last picture was drawn from, as a sheet's texture is made anew with the window's scene graph.
+    const QSGTexture* _drawnTexture = nullptr;
 };
 
 }  // namespace pipfort
