@@ -45,10 +45,11 @@ public:
         qreal advance = 0;
     };
 
-    // A plate of the colour and the radius in pixels; none when it is transparent.
+    // A plate of the colour, with its radius and height in pixels; none when it is transparent.
     struct Plate {
         QRgb color = 0;
         int radius = 0;
+        int height = 0;
         bool operator==(const Plate&) const = default;
     };
 
@@ -64,7 +65,8 @@ public:
         const char16_t code = letter.unicode();
         return code >= kFirstLetter && code <= kLastLetter ? &_glyphs[code - kFirstLetter] : nullptr;
     }
-    // A rounded square of the plate, with a clear pixel around it; empty when the look has none.
+    // The plate at its full height and least width, with a clear pixel around it; empty when the look has
+    // none.
     QRectF PlateSource() const { return _plateSource; }
     int PlateRadius() const { return _plateRadius; }
     qreal Ascent() const { return _ascent; }
@@ -143,12 +145,13 @@ GlyphSheet::GlyphSheet(const QFont& font, const QColor& color, const QColor& out
         rowHeight = std::max(rowHeight, cell.height());
     }
     if (qAlpha(plate.color)) {
-        _plateRadius = std::max(1, plate.radius);
-        const qreal side = 2 * _plateRadius + kPlateMiddle + 2 * kPadding;
-        if (cursor.x() + side > kSheetWidth) cursor = {0, cursor.y() + rowHeight};
+        const int height = std::max(1, plate.height);
+        _plateRadius = std::clamp(plate.radius, 1, (height + 1) / 2);
+        const QSizeF cell(2 * _plateRadius + kPlateMiddle + 2 * kPadding, height + 2 * kPadding);
+        if (cursor.x() + cell.width() > kSheetWidth) cursor = {0, cursor.y() + rowHeight};
         if (cursor.x() == 0) rowHeight = 0;
-        _plateSource = QRectF(cursor, QSizeF(side, side));
-        rowHeight = std::max(rowHeight, side);
+        _plateSource = QRectF(cursor, cell);
+        rowHeight = std::max(rowHeight, cell.height());
     }
 
     _image =
@@ -281,6 +284,7 @@ void GlyphText::componentComplete() {
 
 void GlyphText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.height() != oldGeometry.height() && _plateColor.alpha()) return Restyle();
     if (newGeometry.size() != oldGeometry.size()) Reshape();
 }
 
@@ -297,15 +301,16 @@ void GlyphText::Restyle() {
     const QRgb plate = _plateColor.rgba();
     const auto known = std::ranges::find_if(_looks, [&](const Look& look) {
         return look.color == color && look.outline == outline && look.plate == plate &&
-               look.plateRadius == _plateRadius && look.ratio == _pixelRatio && look.font == _font;
+               look.plateRadius == _plateRadius && look.plateHeight == PlateHeight() &&
+               look.ratio == _pixelRatio && look.font == _font;
     });
     if (known != _looks.end()) {
         _sheet = known->sheet;
     } else {
         const int radius = static_cast<int>(std::lround(_plateRadius * _pixelRatio));
-        _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor, {plate, radius});
+        _sheet = &GlyphSheet::For(_font, _pixelRatio, _color, _styleColor, {plate, radius, PlateHeight()});
         if (_looks.size() == kKeptLooks) _looks.erase(_looks.begin());
-        _looks.push_back({_font, _pixelRatio, color, outline, plate, _plateRadius, _sheet});
+        _looks.push_back({_font, _pixelRatio, color, outline, plate, _plateRadius, PlateHeight(), _sheet});
     }
     Measure();
 }
@@ -320,16 +325,17 @@ void GlyphText::Measure() {
     setImplicitSize(width / _pixelRatio, _sheet->Height() / _pixelRatio);
 }
 
+int GlyphText::PlateHeight() const {
+    return _plateColor.alpha() ? static_cast<int>(std::lround(height() * _pixelRatio)) : 0;
+}
+
 std::vector<GlyphText::Piece> GlyphText::Shape::PlatePieces() const {
     std::vector<Piece> pieces;
     if (!hasPlate) return pieces;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            pieces.push_back(
-                {QRectF(QPointF(plateX[column], plateY[row]), QPointF(plateX[column + 1], plateY[row + 1])),
-                 QRectF(QPointF(sourceX[column], sourceY[row]),
-                        QPointF(sourceX[column + 1], sourceY[row + 1]))});
-        }
+    for (int part = 0; part < 3; ++part) {
+        pieces.push_back(
+            {QRectF(QPointF(plateX[part], 0), QPointF(plateX[part + 1], plateHeight)),
+             QRectF(QPointF(sourceX[part], sourceTop), QPointF(sourceX[part + 1], sourceBottom))});
     }
     return pieces;
 }
@@ -339,15 +345,15 @@ GlyphText::Shape GlyphText::Layout() const {
     const qreal ratio = _pixelRatio;
     if (const QRectF plate = _sheet->PlateSource(); !plate.isEmpty()) {
         const qreal radius = _sheet->PlateRadius();
-        const qreal corner = std::min({radius / ratio, width() / 2, height() / 2});
+        const qreal end = std::min(radius / ratio, width() / 2);
         const QPointF from = plate.topLeft() + QPointF(kPadding, kPadding);
         shape.hasPlate = true;
-        shape.plateX = {0, corner, width() - corner, width()};
-        shape.plateY = {0, corner, height() - corner, height()};
+        shape.plateX = {0, end, width() - end, width()};
+        shape.plateHeight = height();
         shape.sourceX = {from.x(), from.x() + radius, from.x() + radius + kPlateMiddle,
                          from.x() + 2 * radius + kPlateMiddle};
-        shape.sourceY = {from.y(), from.y() + radius, from.y() + radius + kPlateMiddle,
-                         from.y() + 2 * radius + kPlateMiddle};
+        shape.sourceTop = from.y();
+        shape.sourceBottom = plate.bottom() - kPadding;
     }
 
     qreal textWidth = 0;
@@ -439,11 +445,11 @@ public:
         };
         QSGGeometry::TexturedPoint2D* vertex = _geometry.vertexDataAsTexturedPoint2D();
         if (shape.hasPlate) {
-            for (int row = 0; row < 4; ++row) {
-                for (int column = 0; column < 4; ++column) {
-                    (vertex++)->set(shape.plateX[column], shape.plateY[row],
-                                    toTextureX(shape.sourceX[column]), toTextureY(shape.sourceY[row]));
-                }
+            for (int line = 0; line < 4; ++line) {
+                const qreal x = shape.plateX[line];
+                const qreal u = toTextureX(shape.sourceX[line]);
+                (vertex++)->set(x, 0, u, toTextureY(shape.sourceTop));
+                (vertex++)->set(x, shape.plateHeight, u, toTextureY(shape.sourceBottom));
             }
         }
         for (const GlyphText::Piece& letter : shape.letters) {
@@ -463,22 +469,17 @@ public:
     }
 
 private:
-    static constexpr int kPlatePoints = 16;
+    static constexpr int kPlatePoints = 8;
 
-    // The plate's grid first, row by row, and then four corners for each letter; the strip runs along
-    // each of the plate's rows and through each letter, joined by triangles of no area.
+    // The plate's top and bottom at each of its four lines first, and then four corners for each letter;
+    // the strip runs along the plate and through each letter, joined by triangles of no area.
     void Allocate(bool hasPlate, int letters) {
         _hasPlate = hasPlate;
         _letters = letters;
         std::vector<std::vector<quint16>> runs;
         if (hasPlate) {
-            for (quint16 row = 0; row < 3; ++row) {
-                auto& run = runs.emplace_back();
-                for (quint16 column = 0; column < 4; ++column) {
-                    run.push_back(row * 4 + column);
-                    run.push_back((row + 1) * 4 + column);
-                }
-            }
+            auto& run = runs.emplace_back();
+            for (quint16 point = 0; point < kPlatePoints; ++point) run.push_back(point);
         }
         const int first = hasPlate ? kPlatePoints : 0;
         for (int letter = 0; letter < letters; ++letter) {

@@ -40,17 +40,17 @@ public:
         QRectF place;
         QRectF source;
     };
-    // What the label draws: the plate as a grid of four lines across and four down, between which its
-    // corners are drawn as they are and its edges and middle stretched, if it has one; and its letters.
+    // What the label draws: the plate, if it has one, in three parts between four lines down, its round
+    // ends drawn as they are and its middle stretched; and its letters.
     struct Shape {
         bool hasPlate = false;
         std::array<qreal, 4> plateX{};
-        std::array<qreal, 4> plateY{};
+        qreal plateHeight = 0;
         std::array<qreal, 4> sourceX{};
-        std::array<qreal, 4> sourceY{};
+        qreal sourceTop = 0;
+        qreal sourceBottom = 0;
         std::vector<Piece> letters;
 
-        // The plate's nine parts.
         std::vector<Piece> PlatePieces() const;
     };
 
@@ -97,6 +97,8 @@ private:
     void Measure();
     // The letters are placed anew before the next picture.
     void Reshape();
+    // In pixels; a plate's height is part of its look.
+    int PlateHeight() const;
     Shape Layout() const;
 
     QString _text;
@@ -118,6 +120,7 @@ private:
         QRgb outline;
         QRgb plate;
         qreal plateRadius;
+        int plateHeight;
         GlyphSheet* sheet;
     };
     static constexpr std::size_t kKeptLooks = 4;
