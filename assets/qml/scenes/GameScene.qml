@@ -141,32 +141,38 @@ Item {
 
     Item {
         objectName: "OpponentMobPool"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     Item {
         objectName: "MobPool"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     Item {
         objectName: "MobPoolPvE"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     Item {
         objectName: "BulletPool"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     Item {
         objectName: "Effects"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     Item {
         objectName: "InfoPopupPool"
-        anchors.centerIn: parent
+        anchors.fill: parent
+        clip: true
     }
 
     // What the players read is drawn over every mob, shot and number.
