@@ -434,8 +434,10 @@ public:
             markDirty(DirtyMaterial);
         }
         // As with pictures, it keeps the letters of its longest text, and draws those that it does not need
-        // to a point.
-        const int letters = std::max(static_cast<int>(shape.letters.size()), _letters);
+        // to a point. It keeps one at least: the renderer batches no picture of no points, nor one that gains
+        // points later, until something else makes it batch anew.
+        const int letters =
+            std::max({static_cast<int>(shape.letters.size()), _letters, shape.hasPlate ? 0 : 1});
         if (letters != _letters || shape.hasPlate != _hasPlate) Allocate(shape.hasPlate, letters);
 
         const QRectF within = texture.normalizedTextureSubRect();
