@@ -24,7 +24,7 @@ class GlyphText : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // The outline, none when transparent.
     Q_PROPERTY(QColor styleColor READ styleColor WRITE setStyleColor NOTIFY styleColorChanged)
-    // A plate that fills the item under the letters, none when transparent, with corners of the radius.
+    // A plate that fills the item under the letters, none when transparent, its ends rounded to the radius.
     Q_PROPERTY(QColor plateColor READ plateColor WRITE setPlateColor NOTIFY plateChanged)
     Q_PROPERTY(qreal plateRadius READ plateRadius WRITE setPlateRadius NOTIFY plateChanged)
     // Pixels of the screen to one unit of the item, so that the letters are drawn sharp.
