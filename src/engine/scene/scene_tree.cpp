@@ -43,7 +43,8 @@ void SceneTree::RunUpdates() {
         RunHook(*component, "Update", [component] { component->Update(); });
         if (!component->_updates) Unschedule(*component);
     }
-    std::erase(_updating, nullptr);
+    // Most frames end none.
+    if (std::erase(_updating, nullptr) == 0) return;
     int slot = 0;
     for (Component* component : _updating) component->_updateSlot = slot++;
 }
