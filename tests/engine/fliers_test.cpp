@@ -259,16 +259,19 @@ TEST_F(FliersTest, PooledFliersArePutAwayWhenHiddenOrClear) {
         EXPECT_TRUE(std::get<bool>(_picture->GetView()->Get("visible")));
         EXPECT_TRUE(std::get<bool>(_picture->GetView()->Get("parked")));
 
-        // It may move while put away, and is drawn where it has gone.
+        // It may move, turn and shrink while put away, and is drawn as it has gone.
         _picture->SetLocalPosition(-place);
+        _picture->SetRotationAndScale(90, {0.5f, 0.5f});
         test.putAway(*_picture, false);
         EXPECT_EQ(std::get<int>(_picture->GetView()->Get("shown")), ++shown);
         ExpectDrawnAt(-place);
-        EXPECT_EQ(Look().pixels, whole);
+        EXPECT_NEAR(Look().pixels, whole / 4, whole / 20);
         EXPECT_EQ(_window.HitTest(-place), _picture);
         EXPECT_TRUE(_picture->IsDrawn());
         EXPECT_FLOAT_EQ(_picture->Alpha(), 1);
+        _picture->SetRotationAndScale(0, {1, 1});
         _picture->SetLocalPosition(place);
+        EXPECT_EQ(Look().pixels, whole);
     }
     _picture->SetAlpha(0);
     EXPECT_FLOAT_EQ(_picture->Alpha(), 0);

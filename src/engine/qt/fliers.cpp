@@ -27,16 +27,18 @@ bool Flier::IsFlying() const {
     return QQuickItemPrivate::get(&_item)->transforms.isEmpty();
 }
 
+// A parked flier is drawn nowhere, and drawn anew as it comes out: a shot that has hit goes on following its
+// mob, unseen, and nothing of it needs drawing until then.
 void Flier::MoveTo(QPointF position) {
     const QPointF shift = position - _ownPlace;
-    if (std::exchange(_shift, shift) == shift) return;
+    if (std::exchange(_shift, shift) == shift || _parked) return;
     _item.update();
     OnDrawingMoved();
 }
 
 void Flier::TurnTo(qreal degrees) {
     const qreal turn = degrees - _ownTurn;
-    if (std::exchange(_turn, turn) == turn) return;
+    if (std::exchange(_turn, turn) == turn || _parked) return;
     _item.update();
     OnDrawingMoved();
 }
@@ -44,7 +46,7 @@ void Flier::TurnTo(qreal degrees) {
 void Flier::ScaleTo(qreal x, qreal y) {
     if (_ownScale == 0) _item.setScale(1);
     const QSizeF scale(x / _ownScale, y / _ownScale);
-    if (std::exchange(_scale, scale) == scale) return;
+    if (std::exchange(_scale, scale) == scale || _parked) return;
     _item.update();
     OnDrawingMoved();
 }
